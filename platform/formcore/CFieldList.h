@@ -1,0 +1,68 @@
+#pragma once
+// The declared fields of one data object. A class declares each field once
+// (role name, CRA line or box, label, section, flags) in its constructor; the
+// record, copy, comparison, role access and generic pages all come from here.
+#include "CBaseField.h"
+#include <QVariant>
+#include <vector>
+
+class MyDataStream;
+
+// Declaration flags (what a field is, not what it holds).
+enum FieldDeclFlag : quint32 {
+    FD_None = 0,
+    FD_Calculated = 0x0001, // the form computes it: shown read-only
+    FD_Password = 0x0002,   // edited with password echo, never shown
+    FD_Hidden = 0x0004,     // kept in the record, no editor on the page
+    FD_Percent = 0x0008,    // a rate in percent
+    FD_NotStored = 0x0010,  // neither written to nor read from the record
+};
+
+struct FieldDecl
+{
+    const char *name;    // role name, unique within the object
+    const char *line;    // CRA line or box number, "" where none
+    const char *label;   // what a preparer reads beside the editor
+    const char *section; // heading the field is grouped under
+    quint32 flags;
+    CBaseField *field;
+
+    bool isCalculated() const { return flags & FD_Calculated; }
+};
+
+class CFieldList
+{
+public:
+    CFieldList() = default;
+    virtual ~CFieldList() = default;
+    CFieldList(const CFieldList &) = delete;
+    CFieldList &operator=(const CFieldList &) = delete;
+
+    const std::vector<FieldDecl> &fieldDecls() const { return m_fields; }
+    int fieldCount() const { return int(m_fields.size()); }
+    const FieldDecl *findDecl(const char *name) const;
+    const FieldDecl *findDecl(const QString &name) const;
+    CBaseField *field(const QString &name) const;
+
+    // Role access: QVariant() when no such field; setValue returns false for an
+    // unknown role or a value the field's kind cannot take.
+    QVariant value(const QString &name) const;
+    bool setValue(const QString &name, const QVariant &v);
+    double amount(const QString &name) const; // 0 for a missing or non-amount field
+
+    // Generic record: a count, then each field as kind byte + attributes + value.
+    void writeFields(MyDataStream &ar) const;
+    bool readFields(MyDataStream &ar);
+    // Whole-field copy and comparison against an object of the same class.
+    void copyFieldsFrom(const CFieldList &o);
+    bool fieldsDiffer(const CFieldList &o) const;
+    void clearFields();
+
+protected:
+    void beginSection(const char *title) { m_section = title; }
+    void addField(CBaseField &f, const char *name, const char *line, const char *label, quint32 flags = FD_None);
+
+private:
+    std::vector<FieldDecl> m_fields;
+    const char *m_section = "";
+};

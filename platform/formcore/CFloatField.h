@@ -1,0 +1,38 @@
+#pragma once
+#include "CBaseField.h"
+
+// An amount in dollars.
+class CFloatField : public CBaseField
+{
+public:
+    CFloatField() = default;
+    explicit CFloatField(double v) : m_val(v) {}
+    CFloatField(const CFloatField &) = default;
+    CFloatField &operator=(const CFloatField &) = default; // value and attributes
+    CFloatField &operator=(double v) { m_val = v; return *this; } // value only
+    CFloatField &operator+=(double v) { m_val += v; return *this; }
+    CFloatField &operator-=(double v) { m_val -= v; return *this; }
+    operator double() const { return m_val; }
+    double value() const { return m_val; }
+    double GetValue() const { return m_val; }
+    void SetValue(double v) { m_val = v; }
+    // Present when at least 0.009; zero when its magnitude is below 0.009.
+    bool isPresent() const { return m_val >= 0.009; }
+    bool isZero() const { return m_val < 0.009 && m_val > -0.009; }
+
+    FieldKind kind() const override { return FK_Float; }
+    void clear() override { m_val = 0; m_attr = 0; }
+    bool isEmpty() const override { return isZero(); }
+    QVariant toVariant() const override { return m_val; }
+    bool fromVariant(const QVariant &v) override;
+    QString toText() const override;
+    void copyFieldFrom(const CBaseField &o) override;
+    bool sameAs(const CBaseField &o) const override;
+
+protected:
+    void writeValue(MyDataStream &ar) const override;
+    void readValue(MyDataStream &ar) override;
+
+private:
+    double m_val = 0;
+};

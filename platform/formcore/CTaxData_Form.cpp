@@ -1,0 +1,97 @@
+#include "CTaxData_Form.h"
+#include "CBoolField.h"
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include "MyDataStream.h"
+#include <typeinfo>
+
+CTaxData_Form::CTaxData_Form(int kind, qint16 type) : m_iKind(kind), m_sType(type) {}
+
+CTaxData_Form::~CTaxData_Form() = default;
+
+CTaxData_Form &CTaxData_Form::operator=(const CTaxData_Form &o)
+{
+    if (this != &o && typeid(*this) == typeid(o)) {
+        copyFieldsFrom(o);
+        m_byFlags = o.m_byFlags;
+    }
+    return *this;
+}
+
+void CTaxData_Form::CopyFrom(CTaxData_Form *source)
+{
+    if (source)
+        *this = *source;
+}
+
+bool CTaxData_Form::IsDifferent(CTaxData_Form *other)
+{
+    if (!other || typeid(*this) != typeid(*other) || other->m_sType != m_sType)
+        return true;
+    return m_byFlags != other->m_byFlags || fieldsDiffer(*other);
+}
+
+bool CTaxData_Form::ImportLastYear(unsigned char, int) { return true; }
+void CTaxData_Form::AdjustImportedData(bool) {}
+
+void CTaxData_Form::SyncSharedCopy(CTaxData_Form *changedTwin)
+{
+    CopyFrom(changedTwin);
+}
+
+bool CTaxData_Form::HasSharedComponent() { return false; }
+
+bool CTaxData_Form::Serialize(int, const CString &, MyDataStream &ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_byFlags;
+        writeFields(ar);
+        return ar.ok();
+    }
+    quint8 flags = 0;
+    ar >> flags;
+    if (!ar.ok())
+        return false;
+    m_byFlags = flags;
+    return readFields(ar);
+}
+
+void CTaxData_Form::GetDisplayName(CString &out)
+{
+    out = CString::Formatted("Form %d", int(m_sType));
+}
+
+// The generic pages come from the page library; a class with no page of its
+// own gives none here.
+void CTaxData_Form::CreatePages(std::list<BaseTaxPage *> &, Form_Return *) {}
+
+void CTaxData_Form::Calculate() {}
+void CTaxData_Form::CalculateSlip() {}
+void CTaxData_Form::AnyMsgBeforeNetfile(std::list<CString> &) {}
+int CTaxData_Form::Validate(int, std::list<CString> &) { return 0; }
+void CTaxData_Form::CalculatePass() {}
+int CTaxData_Form::WriteNetfileRecords(unsigned char, NetfileGenObjParamStru &) { return 0; }
+void CTaxData_Form::SetDependantInfo(DependantInfoStruct *deps) { m_pDeps = deps; }
+int CTaxData_Form::WriteJavaFileContruction(FILE *) { return 0; }
+int CTaxData_Form::WriteJavaFileDeclaration(FILE *) { return 0; }
+int CTaxData_Form::WriteJavaXMLDescription(FILE *) { return 0; }
+
+void CTaxData_Form::FillTestValues()
+{
+    int i = 1;
+    for (const FieldDecl &d : fieldDecls()) {
+        if (d.flags & (FD_Calculated | FD_Password))
+            continue;
+        CBaseField *f = d.field;
+        switch (f->kind()) {
+        case FK_Float: *static_cast<CFloatField *>(f) = 100.0 * i + 0.25; break;
+        case FK_Int: *static_cast<CIntField *>(f) = 1; break;
+        case FK_String: *static_cast<CStringField *>(f) = QString::fromUtf8(d.label).left(20); break;
+        case FK_Date: *static_cast<CDateField *>(f) = QDate(1970, 1, 1).addDays(i); break;
+        case FK_Bool: *static_cast<CBoolField *>(f) = (i % 2) == 0; break;
+        }
+        ++i;
+    }
+}
