@@ -1,8 +1,5 @@
 #include "CFamilyTaxData.h"
-// Predicates of the form tables.
-bool IsFormSharable(int type);
-bool IsSFDForm(int type);
-bool IsSlipSharable(int type);
+#include "FormPredicates.h"
 
 namespace {
 constexpr int kFormT1 = 1;

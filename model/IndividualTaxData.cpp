@@ -1,5 +1,6 @@
 #include "IndividualTaxData.h"
 #include "CFormFactory.h"
+#include "FormTables.h"
 #include "TaxData_TaxNote.h"
 #include <algorithm>
 
@@ -79,7 +80,8 @@ STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::NewFormDataItem(ENUMTYPE_FORM type
     if (!form)
         return nullptr;
     form->setCoupledReturn(m_bCoupled);
-    form->SetDependantInfo(m_pDeps);
+    if (const FormInfoRecord *info = getFormInfo(type); info && info->bDependants)
+        form->SetDependantInfo(m_pDeps);
     auto *item = new STRUCT_FORMDATA_ITEM_2004;
     item->type = type;
     item->id = takeId(id);
