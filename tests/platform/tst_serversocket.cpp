@@ -4,15 +4,15 @@
 #include "QServerSocket.h"
 
 namespace {
-// Sends the pieces with a pause between them and collects everything the
+// Sends the chunks with a pause between them and collects everything the
 // server writes until it closes the connection.
-QByteArray exchange(quint16 port, const QList<QByteArray> &pieces, bool *closed = nullptr)
+QByteArray exchange(quint16 port, const QList<QByteArray> &chunks, bool *closed = nullptr)
 {
     QTcpSocket c;
     c.connectToHost(QHostAddress::LocalHost, port);
     if (!c.waitForConnected(5000))
         return "not connected";
-    for (const QByteArray &p : pieces) {
+    for (const QByteArray &p : chunks) {
         c.write(p);
         c.flush();
         QTest::qWait(30);
@@ -37,11 +37,11 @@ class TestServerSocket : public QObject
 private slots:
     void requestHeadIsSignalledOnceWithItsSocket_data()
     {
-        QTest::addColumn<QList<QByteArray>>("pieces");
+        QTest::addColumn<QList<QByteArray>>("chunks");
         QTest::addColumn<QByteArray>("head");
         const QByteArray crlf = "GET /taxdata?t=abcdef HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-        QTest::newRow("one piece") << QList<QByteArray>{crlf} << crlf;
-        QTest::newRow("three pieces") << QList<QByteArray>{"GET /taxd", "ata?t=abcdef HTTP/1.1\r\nHost: 127",
+        QTest::newRow("one chunk") << QList<QByteArray>{crlf} << crlf;
+        QTest::newRow("three chunks") << QList<QByteArray>{"GET /taxd", "ata?t=abcdef HTTP/1.1\r\nHost: 127",
                                                            ".0.0.1\r\n\r\n"}
                                       << crlf;
         QTest::newRow("bare line feeds") << QList<QByteArray>{"GET /expnoa?t=%41BCDEFG HTTP/1.1\nHost: x\n\n"}
@@ -53,7 +53,7 @@ private slots:
 
     void requestHeadIsSignalledOnceWithItsSocket()
     {
-        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(QList<QByteArray>, chunks);
         QFETCH(QByteArray, head);
         QServerSocket server(0);
         QVERIFY(server.isListening());
@@ -66,7 +66,7 @@ private slots:
             s->flush();
         });
         bool closed = false;
-        const QByteArray answer = exchange(server.port(), pieces, &closed);
+        const QByteArray answer = exchange(server.port(), chunks, &closed);
         QCOMPARE(heads, QList<QByteArray>{head});
         QCOMPARE(answer, QByteArray("HTTP/1.0 200 OK\nContent-Type: text/plain\nContent-Length: 24\n\n"
                                     "Hello from Corvella 2024"));
