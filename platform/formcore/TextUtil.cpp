@@ -32,9 +32,10 @@ bool stringEndwith(const char *text, const char *suffix, bool ignoreCase)
 
 bool checkEmail(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral(
-        "^[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
-        "@([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?\\.)+[A-Za-z]{2,}$"));
+    // Anchored as a whole: a "$" alone would let a trailing line break through.
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral(
+        "[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
+        "@([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?\\.)+[A-Za-z]{2,}")));
     if (text.isEmpty() || text.size() > 254)
         return false;
     return re.match(text).hasMatch();
