@@ -33,3 +33,8 @@ bool CheckSIN(const char *utf8, bool allowSeparators)
 {
     return CheckSIN(QString::fromUtf8(utf8 ? utf8 : ""), allowSeparators);
 }
+
+bool CheckSIN(const std::string &utf8, bool allowSeparators)
+{
+    return CheckSIN(QString::fromStdString(utf8), allowSeparators);
+}

@@ -41,6 +41,11 @@ bool checkEmail(const QString &text)
     return re.match(text).hasMatch();
 }
 
+bool checkEmail(const std::string &utf8)
+{
+    return checkEmail(QString::fromStdString(utf8));
+}
+
 bool checkEmail(const char *utf8)
 {
     return checkEmail(QString::fromUtf8(utf8 ? utf8 : ""));

@@ -15,6 +15,7 @@ bool stringEndwith(const char *text, const char *suffix, bool ignoreCase = false
 // characters.
 bool checkEmail(const char *utf8);
 bool checkEmail(const QString &text);
+bool checkEmail(const std::string &utf8);
 
 // The postal code without blanks or hyphens, in capitals ("k1a 0b1" -> "K1A0B1").
 CString GetRawPostcode(const QString &postcode);

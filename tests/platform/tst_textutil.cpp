@@ -41,6 +41,7 @@ private slots:
         QCOMPARE(CheckSIN(sin.toUtf8().constData()), strict);
         QCOMPARE(CheckSIN(sin), strict);
         QCOMPARE(CheckSIN(sin, true), separated);
+        QCOMPARE(CheckSIN(sin.toStdString(), true), separated);
     }
 
     void numbers_data()
@@ -141,6 +142,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(bool, good);
         QCOMPARE(checkEmail(address.toUtf8().constData()), good);
+        QCOMPARE(checkEmail(address.toStdString()), good);
     }
 
     void dates()
