@@ -399,7 +399,10 @@ int CFamilyTaxData::saveToFile(const QString &path, QString *error)
         if (r == 0 && !ar.ok())
             r = kResultSaveFailed;
     }
-    if (r != 0 || file.error() != QFileDevice::NoError) {
+    // Flushed here and checked: commit() alone may report success for data
+    // that never reached the file.
+    const bool flushed = r == 0 && file.flush();
+    if (r != 0 || !flushed || file.error() != QFileDevice::NoError) {
         const QString why = file.error() != QFileDevice::NoError ? file.errorString()
                                                                  : QStringLiteral("writing failed (code %1)").arg(r);
         file.cancelWriting();
