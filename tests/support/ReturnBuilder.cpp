@@ -134,6 +134,9 @@ CFamilyTaxData *ReturnBuilder::build(const QString &text, QString *error)
                 last = person->NewNoteData(id)->pNote;
             }
             last->setFlags(quint8(flags));
+            // An ID given by hand is used up like any other.
+            if (id >= person->PeekNextUniqueID())
+                person->SetNextUniqueID(id + 1);
         } else if (cmd == QLatin1String("set")) {
             if (w.size() != 3)
                 return fail(QStringLiteral("set takes a role and a value"));

@@ -11,7 +11,8 @@
 //   form <type> [id=<n>] [shared=<n>] [flags=<n>]
 //   slip <type> [id=<n>] [shared=<n>] [flags=<n>]
 //   note [id=<n>] [flags=<n>] a form, slip or note of the person; without an
-//                             ID it takes the next unique ID; flags is the
+//                             ID it takes the next unique ID, and a given ID
+//                             at or above it moves the next ID past it; flags is the
 //                             object's flag byte (1 = auto-filled)
 //   set <role> <value>        a field of the last form, slip or note, by its
 //                             role name (the text is converted by the field)
