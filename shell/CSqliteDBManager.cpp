@@ -170,12 +170,23 @@ int CSqliteDBManager::openDBFile(CString &path, bool &)
     };
 
     Txn txn(m_db);
-    const TableState config = tableState(kConfig.name);
-    const TableState taxpayers = tableState(kTaxpayers.name);
-    const TableState taxdata = tableState(kTaxdata.name);
-    const TableState history = tableState(kHistory.name);
-    if (config == Unknown || taxpayers == Unknown || taxdata == Unknown || history == Unknown)
-        return 99;
+    QStringList present;
+    {
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("select name from sqlite_master where type='table'"))) {
+            qWarning().noquote() << "database: cannot read the catalogue:" << q.lastError().text();
+            return 99;
+        }
+        while (q.next())
+            present << q.value(0).toString();
+    }
+    auto state = [&present](const TableDef &t) {
+        return present.contains(QString::fromLatin1(t.name)) ? Present : Missing;
+    };
+    const TableState config = state(kConfig);
+    const TableState taxpayers = state(kTaxpayers);
+    const TableState taxdata = state(kTaxdata);
+    const TableState history = state(kHistory);
 
     bool ok = true;
     bool fresh = false;
