@@ -107,6 +107,7 @@ int TabWndApp::initApp()
     m_config.finalize();
     readConfigDB();
 
+    s_appTitle = editionTitle(s_appPurpose);
     if (m_config.MODEDEBUG)
         s_appTitle += QStringLiteral(" - Testing");
     WriteRunLogFile(folders.toUtf8().constData());
