@@ -37,18 +37,23 @@ bool RunGuard::tryToRun()
         return true;
     // A segment whose owner died stays behind with nobody attached: attaching
     // and detaching once removes it, and leaves a live owner's segment alone.
-    {
-        QSharedMemory probe(m_sharedMemKey);
-        if (probe.attach())
-            probe.detach();
+    // The second round covers a leftover found only once create() has made
+    // the key file again.
+    for (int round = 0; round < 2; ++round) {
+        {
+            QSharedMemory probe(m_sharedMemKey);
+            if (probe.attach())
+                probe.detach();
+        }
+        if (m_segment.create(8, QSharedMemory::ReadWrite))
+            return true;
+        if (m_segment.error() != QSharedMemory::AlreadyExists) {
+            // The guard itself cannot work here; that is no proof of another instance.
+            qWarning().noquote() << "single-instance guard:" << m_segment.errorString();
+            return true;
+        }
     }
-    if (m_segment.create(8, QSharedMemory::ReadWrite))
-        return true;
-    if (m_segment.error() == QSharedMemory::AlreadyExists)
-        return false;
-    // The guard itself cannot work here; that is no proof of another instance.
-    qWarning().noquote() << "single-instance guard:" << m_segment.errorString();
-    return true;
+    return false;
 }
 
 void RunGuard::release()

@@ -299,8 +299,9 @@ void TestAppConfig::alteredOrForeignSecretIsRefused()
     // bound to its setting name
     QVERIFY(!cipher.unprotect(stored, "BusinessEFilePassword", plain));
     // altered text
-    QString altered = stored;
-    altered[altered.size() - 3] = altered[altered.size() - 3] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    QByteArray raw = QByteArray::fromBase64(stored.mid(3).toLatin1());
+    raw[14] = char(raw[14] ^ 0x01); // one bit of the cipher text
+    const QString altered = "p1:" + QString::fromLatin1(raw.toBase64());
     QVERIFY(!cipher.unprotect(altered, "QuillonPswd", plain));
     // another installation's key
     QTemporaryDir elsewhere;
