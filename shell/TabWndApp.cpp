@@ -204,9 +204,9 @@ bool copyPath(QString src, QString dst, bool overwrite)
     }
     dir.mkpath(dst);
     for (const QString &d : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort)) {
-        const QString to = dst + QLatin1Char('/') + d;
-        dir.mkpath(to);
-        copyPath(src + QLatin1Char('/') + d, to, overwrite);
+        // the inner copy makes its own folder: made here first, it would
+        // count as an existing destination and stay empty
+        copyPath(src + QLatin1Char('/') + d, dst + QLatin1Char('/') + d, overwrite);
     }
     for (const QString &f : dir.entryList(QDir::Files))
         QFile::copy(src + QLatin1Char('/') + f, dst + QLatin1Char('/') + f);

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QWidget>
 #include "CBasicEvent.h"
 #include "CClock.h"
@@ -15,6 +16,7 @@ QString readAll(const QString &path)
 
 bool writeFile(const QString &path, const QByteArray &content)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
 }
@@ -43,6 +45,7 @@ private Q_SLOTS:
     void messageHelpers_data();
     void messageHelpers();
     void extraConnectionReachesTheSameFile();
+    void folderCopy();
     void shutDownStoresLayoutAndFolders();
     void databaseThatCannotBeOpened();
 
@@ -238,6 +241,29 @@ void TestTabWndApp::extraConnectionReachesTheSameFile()
     }
     QSqlDatabase::removeDatabase("worker");
     QVERIFY(app()->getDB().isOpen());
+}
+
+void TestTabWndApp::folderCopy()
+{
+    QTemporaryDir dir;
+    const QString src = dir.filePath("src");
+    QVERIFY(writeFile(src + "/a.txt", "A"));
+    QVERIFY(QDir().mkpath(src + "/sub/deeper"));
+    QVERIFY(writeFile(src + "/sub/deeper/b.txt", "B"));
+    const QString dst = dir.filePath("dst");
+    QVERIFY(copyPath(src, dst, false));
+    QCOMPARE(readAll(dst + "/a.txt"), QString("A"));
+    QCOMPARE(readAll(dst + "/sub/deeper/b.txt"), QString("B"));
+
+    QVERIFY(writeFile(dst + "/a.txt", "changed"));
+    QVERIFY(writeFile(dst + "/extra.txt", "x"));
+    QVERIFY(!copyPath(src, dst, false)); // an existing destination stays as it is
+    QCOMPARE(readAll(dst + "/a.txt"), QString("changed"));
+    QVERIFY(copyPath(src, dst, true)); // replaced as a whole
+    QCOMPARE(readAll(dst + "/a.txt"), QString("A"));
+    QVERIFY(!QFile::exists(dst + "/extra.txt"));
+    QVERIFY(!copyPath(dir.filePath("none"), dir.filePath("dst2"), true));
+    QVERIFY(!QFile::exists(dir.filePath("dst2")));
 }
 
 void TestTabWndApp::shutDownStoresLayoutAndFolders()
