@@ -47,6 +47,7 @@ private Q_SLOTS:
     void extraConnectionReachesTheSameFile();
     void folderCopy();
     void shutDownStoresLayoutAndFolders();
+    void runLogThatCannotBeWritten();
     void databaseThatCannotBeOpened();
 
 private:
@@ -305,6 +306,20 @@ void TestTabWndApp::shutDownStoresLayoutAndFolders()
         raw.close();
     }
     QSqlDatabase::removeDatabase("check");
+}
+
+void TestTabWndApp::runLogThatCannotBeWritten()
+{
+    const QString log = appData() + "/run/log2024.txt";
+    QVERIFY(QFile::remove(log));
+    QVERIFY(QDir().mkpath(log)); // a folder in its place
+    QCOMPARE(app()->initApp(), 0); // the start goes on
+    const auto shown = CMessageHook::shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, QString("File folder is read only, please adjust security settings to allow program "
+                                    "write access!"));
+    QVERIFY(app()->getDBManager().isOpened());
+    QVERIFY(QDir(log).removeRecursively());
 }
 
 void TestTabWndApp::databaseThatCannotBeOpened()
