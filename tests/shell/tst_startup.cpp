@@ -2,6 +2,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include "RunGuard.h"
+#include <sys/ipc.h>
+#include <sys/sem.h>
+#include <sys/shm.h>
 
 namespace {
 const QString kTitle = QStringLiteral("Corvella 2024 for NetFile (Zarudaz)");
@@ -18,7 +21,25 @@ public:
         // the guard's key files live in the temporary folder: share it with the children
         qputenv("TMPDIR", tmp().toUtf8());
     }
-    ~World() { qunsetenv("TMPDIR"); }
+    ~World()
+    {
+        // Killed instances leave their segment and lock semaphore behind; the
+        // key files are in this world's temporary folder, so remove them here.
+        const QDir t(tmp());
+        for (const QString &f : t.entryList({"qipc_*"}, QDir::Files)) {
+            const key_t key = ftok(QFile::encodeName(t.filePath(f)).constData(), 'Q');
+            if (key == -1)
+                continue;
+            const int shm = shmget(key, 0, 0400);
+            shmid_ds ds{};
+            if (shm != -1 && shmctl(shm, IPC_STAT, &ds) == 0 && ds.shm_nattch == 0)
+                shmctl(shm, IPC_RMID, nullptr);
+            const int sem = semget(key, 1, 0400);
+            if (sem != -1)
+                semctl(sem, 0, IPC_RMID);
+        }
+        qunsetenv("TMPDIR");
+    }
     QString home() const { return m_home.path(); }
     QString tmp() const { return m_home.filePath("tmp"); }
     QString appData() const { return m_home.filePath(".local/share/Corvella/Corvella2024"); }
