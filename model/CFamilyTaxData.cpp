@@ -4,6 +4,7 @@
 #include "CSetCoupledFlagObj.h"
 #include "FormPredicates.h"
 #include "MyDataStream.h"
+#include "shell/AppServices.h"
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
@@ -364,7 +365,7 @@ CFamilyTaxData *CFamilyTaxData::serializeFromFile(const CString &path, int &resu
     auto *family = new CFamilyTaxData(MODE_FROM_FILE);
     MyDataStream ar(&file, false);
     try {
-        result = family->serialize(kAppPurpose, ar);
+        result = family->serialize(AppServices::s_appPurpose, ar);
     } catch (...) {
         result = IndividualTaxData::kResultDamaged;
     }
@@ -395,7 +396,7 @@ int CFamilyTaxData::saveToFile(const QString &path, QString *error)
     int r = 0;
     {
         MyDataStream ar(&file, true);
-        r = serialize(kAppPurpose, ar);
+        r = serialize(AppServices::s_appPurpose, ar);
         if (r == 0 && !ar.ok())
             r = kResultSaveFailed;
     }

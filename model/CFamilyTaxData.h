@@ -75,11 +75,11 @@ public:
     static constexpr int kResultCannotOpen = 107;
     static constexpr int kResultPassword = 112;
     static constexpr int kResultSaveFailed = IndividualTaxData::kResultWriteFailed;
-    // The edition value handed to the serializers by the file helpers below.
-    static constexpr unsigned char kAppPurpose = 2;
 
     int serialize(unsigned char purpose, MyDataStream &ar);
     int _extraSerialize(unsigned char purpose, MyDataStream &ar);
+    // The file helpers hand the edition value (AppServices::s_appPurpose) to
+    // serialize.
     // Reads a return file into a new return (mode 0) that the caller owns
     // whatever the result; null (result 107) when the file cannot be opened.
     static CFamilyTaxData *serializeFromFile(const CString &path, int &result);

@@ -3,6 +3,7 @@
 #include "FormPredicates.h"
 #include "IndividualTaxData.h"
 #include "TaxData_TaxNote.h"
+#include "shell/AppServices.h"
 #include <algorithm>
 #include <vector>
 
@@ -70,7 +71,7 @@ void CImportLastYear::importPerson(IndividualTaxData &p, const STRUCT_IMPORT_LAS
         // The prior-year summary was just made from last year's summary and
         // stays as it is.
         if (!param->KeepForms && it->type != kFormPriorSummary
-            && !form->ImportLastYear(CFamilyTaxData::kAppPurpose, p.getProvince()))
+            && !form->ImportLastYear(AppServices::s_appPurpose, p.getProvince()))
             remove = true;
         if (isRemovedType(it->type))
             remove = true;

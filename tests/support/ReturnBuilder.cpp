@@ -2,6 +2,7 @@
 #include "CFamilyTaxData.h"
 #include "MyDataStream.h"
 #include "TaxData_TaxNote.h"
+#include "shell/AppServices.h"
 #include <QBuffer>
 #include <QMap>
 #include <QStringList>
@@ -203,7 +204,7 @@ QByteArray ReturnBuilder::toBytes(CFamilyTaxData &family, int *result)
     QBuffer buf(&bytes);
     buf.open(QIODevice::WriteOnly);
     MyDataStream ar(&buf, true);
-    const int r = family.serialize(CFamilyTaxData::kAppPurpose, ar);
+    const int r = family.serialize(AppServices::s_appPurpose, ar);
     if (result)
         *result = r;
     return bytes;
@@ -216,6 +217,6 @@ CFamilyTaxData *ReturnBuilder::fromBytes(const QByteArray &bytes, int &result)
     buf.open(QIODevice::ReadOnly);
     MyDataStream ar(&buf, false);
     auto *family = new CFamilyTaxData(MODE_FROM_FILE);
-    result = family->serialize(CFamilyTaxData::kAppPurpose, ar);
+    result = family->serialize(AppServices::s_appPurpose, ar);
     return family;
 }
