@@ -321,10 +321,15 @@ int CFamilyTaxData::serialize(unsigned char purpose, MyDataStream &ar)
                 typed, true);
             if (!accepted || !checkReadPassword(typed))
                 return kResultPassword;
-            // Kept in memory so that saving again keeps the same password.
-            for (IndividualTaxData *p : {m_persons[0], m_persons[1]})
-                if (p->matchFilePassword(typed))
-                    p->m_strPassword = typed;
+            // Kept in memory, and on the summary where it is typed (its record
+            // does not carry it), so that saving again keeps the password.
+            for (IndividualTaxData *p : {m_persons[0], m_persons[1]}) {
+                if (!p->matchFilePassword(typed))
+                    continue;
+                p->m_strPassword = typed;
+                if (CTaxData_Form *summary = p->GetFormData(93, false))
+                    summary->setValue(QStringLiteral("password"), typed);
+            }
         }
         m_persons[0]->DoSthAfterReading(purpose);
         m_persons[1]->DoSthAfterReading(purpose);

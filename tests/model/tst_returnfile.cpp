@@ -416,7 +416,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
         QFETCH(int, result);
-        Family original = build("jurisdiction 14\npassword \"Secret Word\"\nform 1\nperson spouse\n"
+        Family original = build("jurisdiction 14\npassword \"Secret Word\"\nform 1\nform 93\nperson spouse\n"
                                 "password \"Secret Word\"\n");
         QVERIFY(original);
         const QByteArray bytes = ReturnBuilder::toBytes(*original);
@@ -439,8 +439,14 @@ private slots:
         QVERIFY(prompt.text.contains("Press 'Cancel' button to cancel"));
         // A refused password still hands over the fully read return.
         QVERIFY(*back == *original);
-        if (result == 0)
+        if (result == 0) {
             QCOMPARE(ReturnBuilder::toBytes(*back), bytes); // same hash kept on saving again
+            // The summary, whose record leaves the password out, shows it again.
+            CTaxData_Form *summary = back->getTaxpayer()->GetFormData(93, false);
+            QVERIFY(summary);
+            if (summary->findDecl("password"))
+                QCOMPARE(summary->value("password").toString(), typed);
+        }
     }
 
     void legacyPlainPasswordSlot()
