@@ -19,8 +19,8 @@ void CTaxData_T1219::FillTestValues()
 {
     CTaxData_Form::FillTestValues();
     CFormTestValues::applyIdentity(*this);
-    federalMinimumTax = 0.0;
-    provincialRate = 0.0;
+    federalMinimumTax = 1200.0;
+    provincialRate = 35.0;
     provincialCarryOver = 0.0;
     Calculate();
 }
