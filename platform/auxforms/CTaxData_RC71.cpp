@@ -20,6 +20,7 @@ CTaxData_RC71::CTaxData_RC71() : CTaxData_Form(FROM_FORM, 53)
     addField(refundAmount, "refundAmount", "48400", "Expected refund");
     addField(maxDiscount, "maxDiscount", "", "Maximum discount", FD_Calculated);
     addField(discount, "discount", "", "Discount charged");
+    addField(discountAllowed, "discountAllowed", "", "Discount allowed", FD_Calculated);
     addField(paidToClient, "paidToClient", "", "Amount paid to the client", FD_Calculated);
     beginSection("Signature");
     addField(esignIndicator, "esignIndicator", "", "Signed electronically");
@@ -48,7 +49,7 @@ bool CTaxData_RC71::Calculate01()
     // The law allows 15 per cent of the first 300 of the refund and 5 per cent of the rest.
     const double r = qMax(0.0, refundAmount.value());
     maxDiscount = qMin(r, 300.0) * 0.15 + qMax(0.0, r - 300.0) * 0.05;
-    discount = qBound(0.0, discount.value(), maxDiscount.value());
-    paidToClient = r - discount;
+    discountAllowed = qBound(0.0, discount.value(), maxDiscount.value());
+    paidToClient = r - discountAllowed;
     return true;
 }

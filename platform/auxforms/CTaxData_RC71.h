@@ -33,6 +33,7 @@ public:
     CFloatField refundAmount;
     CFloatField maxDiscount;
     CFloatField discount;
+    CFloatField discountAllowed;
     CFloatField paidToClient;
     // Signature
     CIntField esignIndicator;

@@ -42,7 +42,5 @@ void TaxData_T1013New::FillTestValues()
 
 bool TaxData_T1013New::Calculate01()
 {
-    if (authLevel != 1 && authLevel != 2)
-        authLevel = 1;
     return true;
 }

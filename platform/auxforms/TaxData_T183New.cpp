@@ -64,11 +64,6 @@ void TaxData_T183New::FillTestValues()
 
 bool TaxData_T183New::Calculate01()
 {
-    // Only one of refund and balance owing is ever shown.
-    if (refund >= 0.009 && balanceOwing >= 0.009) {
-        const double net = refund - balanceOwing;
-        refund = qMax(0.0, net);
-        balanceOwing = qMax(0.0, -net);
-    }
+    // The figures are carried from the return; the form computes nothing of its own.
     return true;
 }

@@ -19,6 +19,7 @@ TaxData_T185::TaxData_T185() : CTaxData_Form(FROM_FORM, 181)
     addField(accountNumber, "accountNumber", "", "Account number");
     addField(balanceOwing, "balanceOwing", "48500", "Balance owing");
     addField(debitAmount, "debitAmount", "", "Amount to debit");
+    addField(debitAllowed, "debitAllowed", "", "Amount that will be debited", FD_Calculated);
     addField(debitDate, "debitDate", "", "Date of the debit");
     beginSection("Transmitter");
     addField(preparerName, "preparerName", "", "Name of the electronic filer");
@@ -53,7 +54,7 @@ void TaxData_T185::FillTestValues()
 
 bool TaxData_T185::Calculate01()
 {
-    // A debit never exceeds the balance owing.
-    debitAmount = qBound(0.0, debitAmount.value(), qMax(0.0, balanceOwing.value()));
+    // A debit of more than the balance owing is never sent.
+    debitAllowed = qBound(0.0, debitAmount.value(), qMax(0.0, balanceOwing.value()));
     return true;
 }

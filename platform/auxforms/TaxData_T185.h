@@ -34,6 +34,7 @@ public:
     CStringField accountNumber;
     CFloatField balanceOwing;
     CFloatField debitAmount;
+    CFloatField debitAllowed;
     CDateField debitDate;
     // Transmitter
     CStringField preparerName;

@@ -33,9 +33,14 @@ void CTaxData_T1223::FillTestValues()
 
 bool CTaxData_T1223::Calculate01()
 {
-    // Housing provided is deductible in full; otherwise the least of the rent paid,
-    // one third of remuneration (10,000 at most) and the rent paid.
-    const double cap = qMax(housingAmount.value(), qMin(fairRentalValue.value(), qMax(0.0, remuneration / 3.0)));
-    result = qMax(0.0, qMin(cap, qMax(housingAmount.value(), fairRentalValue.value())));
+    // Housing provided: its value included in income. Otherwise the least of the
+    // rent and utilities paid, the greater of 10,000 and one third of the
+    // remuneration, and one half of the remuneration.
+    if (housingAmount >= 0.009) {
+        result = housingAmount.value();
+    } else {
+        const double rem = qMax(0.0, remuneration.value());
+        result = qMax(0.0, qMin(qMin(fairRentalValue.value(), qMax(10000.0, rem / 3.0)), rem / 2.0));
+    }
     return true;
 }
