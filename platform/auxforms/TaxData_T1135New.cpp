@@ -1,6 +1,5 @@
 #include "TaxData_T1135New.h"
 #include "CFormTestValues.h"
-#include <QStringList>
 
 TaxData_T1135New::TaxData_T1135New() : CTaxData_Form(FROM_FORM, 101)
 {
@@ -77,68 +76,6 @@ void TaxData_T1135New::Calculate()
     totalCost = fundsAbroad + sharesNonResident + debtsOwed + trustInterests + realProperty + otherProperty;
 }
 
-namespace {
-QString xmlEscaped(const QString &s)
-{
-    QString out;
-    out.reserve(s.size());
-    for (QChar c : s) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\'': out += QLatin1String("&apos;"); break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-// Replaces each "$$(key)" of the template. A key ending in "0" takes the value
-// of the key without it, and its line is left out when that key has no value.
-QString fillTemplate(const QString &text, const FilingParamMap &values)
-{
-    static const QString open = QStringLiteral("$$(");
-    QStringList lines = text.split(QStringLiteral("\n"));
-    QStringList kept;
-    for (const QString &line : lines) {
-        QString result;
-        bool drop = false;
-        int pos = 0;
-        while (true) {
-            const int at = line.indexOf(open, pos);
-            if (at < 0) {
-                result += line.mid(pos);
-                break;
-            }
-            const int end = line.indexOf(QLatin1Char(')'), at + open.size());
-            if (end < 0) {
-                result += line.mid(pos);
-                break;
-            }
-            result += line.mid(pos, at - pos);
-            std::string key = line.mid(at + open.size(), end - at - open.size()).toStdString();
-            bool optional = false;
-            if (!key.empty() && key.back() == '0') {
-                optional = true;
-                key.pop_back();
-            }
-            const auto it = values.find(key);
-            if (it == values.end()) {
-                if (optional)
-                    drop = true;
-            } else {
-                result += it->second;
-            }
-            pos = end + 1;
-        }
-        if (!drop)
-            kept << result;
-    }
-    return kept.join(QStringLiteral("\n"));
-}
-} // namespace
 
 int TaxData_T1135New::getT1135XMLContent(CString &out, FilingParamMap &params)
 {
@@ -152,7 +89,7 @@ int TaxData_T1135New::getT1135XMLContent(CString &out, FilingParamMap &params)
         const QString t = v.trimmed();
         if (optional && t.isEmpty())
             return;
-        values[key] = xmlEscaped(t);
+        values[key] = t;
     };
     const QString dateFmt = QStringLiteral("yyyy-MM-dd");
     put("currency", currency.value(), true);
@@ -176,7 +113,14 @@ int TaxData_T1135New::getT1135XMLContent(CString &out, FilingParamMap &params)
     put("preparerpostcode", QString(preparerPostalCode.value()).remove(QLatin1Char(' ')), true);
     put("preparerphone", preparerPhone.value(), true);
 
-    out += fillTemplate(part2->second, values);
-    out += fillTemplate(part3->second, values);
+    // The filler escapes every value for XML and leaves out the line of an
+    // optional element whose value is absent.
+    QString body;
+    int rc = processTemplateText(part2->second, values, body);
+    if (rc == TEMPLATE_OK)
+        rc = processTemplateText(part3->second, values, body);
+    if (rc != TEMPLATE_OK)
+        return rc;
+    out += body;
     return 0;
 }

@@ -4,10 +4,7 @@
 #include "CFloatField.h"
 #include "CIntField.h"
 #include "CStringField.h"
-#include <map>
-#include <string>
-// Template values of a filing request, by key.
-typedef std::map<std::string, CString> FilingParamMap;
+#include "TemplateUtil.h"
 
 // T1135, foreign income verification statement (type 101). Kind of filer:
 // 0 individual.
@@ -24,7 +21,8 @@ public:
     // The form's parts of the statement: the part-2 and part-3 templates of
     // params ("t1135part2", "t1135part3") filled with this form's values, every
     // value escaped for XML, appended to out. params is left as it was.
-    // 0 on success; -1 when a template is missing.
+    // 0 on success; -1 when a template is missing; else the filler's error, and
+    // then nothing is appended.
     int getT1135XMLContent(CString &out, FilingParamMap &params);
 
     // Filer
