@@ -11,5 +11,9 @@ void BaseDialog::afterCreateUI()
 {
     if (!m_title.isEmpty())
         setWindowTitle(m_title);
-    resize(size().expandedTo(sizeHint()));
+    // A size the form gave is kept unless the content needs more.
+    if (testAttribute(Qt::WA_Resized))
+        resize(size().expandedTo(sizeHint()));
+    else
+        adjustSize();
 }

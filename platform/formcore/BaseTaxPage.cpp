@@ -21,6 +21,13 @@ const char *const kCalculatedStyle = "background-color: #e9eef3; color: #1d3b57;
 BaseTaxPage::BaseTaxPage(CTaxData_Form *form, const QString &title, QWidget *parent)
     : QWidget(parent), m_form(form), m_title(title)
 {
+    // For queued connections and spies on signalCalc.
+    static const bool registered = [] {
+        qRegisterMetaType<CTaxData_Form *>();
+        qRegisterMetaType<CField *>();
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 BaseTaxPage::~BaseTaxPage() = default;
@@ -68,7 +75,7 @@ QWidget *BaseTaxPage::createEditor(const FieldDecl &d)
     case FK_String: {
         auto *e = new StringLineEdit(this);
         e->setPasswordMode(d.flags & FD_Password);
-        e->setMinimumWidth(160);
+        e->setMinimumWidth(240);
         e->setMaximumWidth(320);
         w = e;
         break;

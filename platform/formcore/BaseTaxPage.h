@@ -12,6 +12,7 @@ class QEvent;
 
 // The field type the page signals carry.
 using CField = CBaseField;
+Q_DECLARE_METATYPE(CField *)
 
 class BaseTaxPage : public QWidget
 {

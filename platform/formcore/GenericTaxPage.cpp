@@ -7,6 +7,10 @@
 #include <cstring>
 
 namespace {
+const char *const kGroupStyle =
+    "QGroupBox { border: 1px solid #b9c0b0; border-radius: 4px; margin-top: 1.1em; padding-top: 0.1em; }"
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 10px; padding: 0 4px; }";
+
 QString lineText(const FieldDecl &d, bool slip)
 {
     const QString line = QString::fromUtf8(d.line);
@@ -47,10 +51,12 @@ GenericTaxPage::GenericTaxPage(CTaxData_Form *form, QWidget *parent) : BaseTaxPa
         if (!grid || std::strcmp(section, d.section) != 0) {
             section = d.section;
             auto *box = new QGroupBox(QString::fromUtf8(section), this);
+            // Its own sheet keeps the title clear of the rows whatever sheet
+            // the window gives the page.
+            box->setStyleSheet(QString::fromLatin1(kGroupStyle));
             grid = new QGridLayout(box);
             grid->setHorizontalSpacing(12);
             grid->setVerticalSpacing(4);
-            grid->setColumnMinimumWidth(0, 80);
             grid->setColumnStretch(1, 1);
             outer->addWidget(box);
             row = 0;
@@ -58,9 +64,8 @@ GenericTaxPage::GenericTaxPage(CTaxData_Form *form, QWidget *parent) : BaseTaxPa
         auto *line = new QLabel(lineText(d, slip), this);
         line->setObjectName(QStringLiteral("line_") + QString::fromUtf8(d.name));
         line->setTextFormat(Qt::PlainText);
-        QFont lf = line->font();
-        lf.setBold(true);
-        line->setFont(lf);
+        // Sized in ems so the column lines up across sections at any font size.
+        line->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; min-width: 6em; }"));
 
         auto *label = new QLabel(QString::fromUtf8(d.label), this);
         label->setObjectName(QStringLiteral("label_") + QString::fromUtf8(d.name));
@@ -72,7 +77,7 @@ GenericTaxPage::GenericTaxPage(CTaxData_Form *form, QWidget *parent) : BaseTaxPa
         label->setBuddy(editor);
         grid->addWidget(line, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
         grid->addWidget(label, row, 1, Qt::AlignVCenter);
-        grid->addWidget(editor, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
+        grid->addWidget(editor, row, 2, Qt::AlignRight | Qt::AlignVCenter);
         ++row;
     }
     outer->addStretch(1);

@@ -315,8 +315,22 @@ void PpgWizardPage::changed(QObject *w)
     const Binding *b = bindingOf(w);
     if (!b || m_busy)
         return;
-    m_busy = true;
+    // Text typed but not yet finished elsewhere (a list changed by the wheel
+    // while an editor has the focus) is kept: it is stored before the fields
+    // are shown again.
+    for (const Binding &o : m_bindings) {
+        auto *le = qobject_cast<QLineEdit *>(o.widget.data());
+        if (&o != b && le && le->isModified() && (o.kind == Text || o.kind == Amount)) {
+            storeBinding(o);
+            le->setModified(false);
+        }
+    }
+    const QVariant before = b->field->toVariant();
     storeBinding(*b);
+    // Leaving an editor without a change is not an edit.
+    if (b->field->toVariant() == before)
+        return;
+    m_busy = true;
     if (m_data)
         m_data->Calculate();
     else if (m_form)

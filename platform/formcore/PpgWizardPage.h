@@ -3,7 +3,8 @@
 // of a form object when it has no data object). AssociateFormData() pairs
 // each widget named "fld_" + field name with its field; a change in a bound
 // widget stores the value, runs the data object's Calculate() and shows the
-// fields again.
+// fields again (a signal that changes no value, such as leaving an editor
+// untouched, does nothing).
 //
 // Bindable widgets: QLineEdit (StringLineEdit, DoubleLineEdit; a disabled
 // DoubleLineEdit is a display amount, shown only), QCheckBox (StyledCheckBox),
