@@ -1,0 +1,5 @@
+#include "TaxData_RC59X_e.h"
+
+TaxData_RC59X_e::TaxData_RC59X_e() : CTaxData_Form(FROM_FORM, 185)
+{
+}

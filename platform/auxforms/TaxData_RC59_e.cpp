@@ -1,0 +1,5 @@
+#include "TaxData_RC59_e.h"
+
+TaxData_RC59_e::TaxData_RC59_e() : CTaxData_Form(FROM_FORM, 184)
+{
+}

@@ -1,0 +1,5 @@
+#include "TaxData_T185.h"
+
+TaxData_T185::TaxData_T185() : CTaxData_Form(FROM_FORM, 181)
+{
+}

@@ -1,0 +1,5 @@
+#include "TaxData_Sch2.h"
+
+TaxData_Sch2::TaxData_Sch2() : CTaxData_Form(FROM_FORM, 3)
+{
+}

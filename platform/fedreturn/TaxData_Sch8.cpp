@@ -1,0 +1,5 @@
+#include "TaxData_Sch8.h"
+
+TaxData_Sch8::TaxData_Sch8() : CTaxData_Form(FROM_FORM, 8)
+{
+}

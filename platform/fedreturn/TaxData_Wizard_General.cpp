@@ -1,0 +1,5 @@
+#include "TaxData_Wizard_General.h"
+
+TaxData_Wizard_General::TaxData_Wizard_General() : CTaxData_Form(FROM_WIZARD, 1)
+{
+}
