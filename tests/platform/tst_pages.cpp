@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include "BaseTaxPage.h"
 #include "CBoolField.h"
+#include "CFormFactory.h"
+#include "FormTypes.h"
 #include "CDateField.h"
 #include "CFloatField.h"
 #include "CIntField.h"
@@ -525,6 +527,46 @@ private slots:
         QCOMPARE(box.itemData(0).toInt(), 9);
         box.LoadTaxForms(2, {14}, "no such form");
         QCOMPARE(box.count(), 0);
+        // A provincial form is offered only for its own jurisdiction.
+        box.LoadTaxForms(2, {14}, QString());
+        QVERIFY(box.findData(FORM_SCH3) >= 0);
+        QCOMPARE(box.findData(FORM_ON_S2), -1);
+        QCOMPARE(box.findData(FORM_UNUSED_2), -1);
+        box.LoadTaxForms(2, {14, PROV_ON}, QString());
+        QVERIFY(box.findData(FORM_ON_S2) >= 0);
+    }
+
+    void everyFormClassBuildsItsPages()
+    {
+        QTest::failOnWarning(QRegularExpression(".*"));
+        std::vector<std::unique_ptr<CTaxData_Form>> objects;
+        for (int t = 1; t <= FORM_MAX; ++t)
+            objects.emplace_back(CFormFactory::AllocFedFormData(t));
+        for (int t = 1; t <= SLIP_MAX; ++t)
+            objects.emplace_back(CFormFactory::AllocSlipData(t));
+        for (int t = 1; t <= WIZARD_MAX; ++t)
+            objects.emplace_back(CFormFactory::AllocWizardData(t));
+        objects.emplace_back(CFormFactory::AllocNoteData());
+        int built = 0;
+        for (const auto &o : objects) {
+            if (!o)
+                continue;
+            std::list<BaseTaxPage *> pages;
+            o->CreatePages(pages, nullptr);
+            int shown = 0;
+            for (const FieldDecl &d : o->fieldDecls())
+                shown += !(d.flags & FD_Hidden);
+            QCOMPARE(pages.empty(), shown == 0);
+            for (BaseTaxPage *p : pages) {
+                QCOMPARE(p->getForm(), o.get());
+                QCOMPARE(p->boundCount(), shown);
+                QVERIFY(!p->getTitle().isEmpty());
+                p->syncData();
+                delete p;
+            }
+            ++built;
+        }
+        QVERIFY(built > 100);
     }
 
     void amountText_data()
