@@ -6,8 +6,13 @@ DoubleLineEdit::DoubleLineEdit(QWidget *parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setMaxLength(20);
-    setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^-?\\$?[0-9,]{0,15}(\\.[0-9]{0,2})?$")), this));
+    setValidator(makeValidator(this));
+}
+
+QValidator *DoubleLineEdit::makeValidator(QObject *parent)
+{
+    return new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^-?\\$?[0-9,]{0,15}(\\.[0-9]{0,2})?$")), parent);
 }
 
 QString DoubleLineEdit::format(double v)

@@ -4,6 +4,8 @@
 // leading minus can be typed; an empty text is zero.
 #include <QLineEdit>
 
+class QValidator;
+
 class DoubleLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -20,6 +22,9 @@ public:
 
     // The text an amount is shown as.
     static QString format(double v);
+    // The validator of amount editors: digits, separators, one point with up
+    // to two decimals and a leading minus, in any locale.
+    static QValidator *makeValidator(QObject *parent);
     // Reads a typed amount ("1,234.5", "-12", "$40"); false when it is none.
     static bool parse(const QString &text, double &out);
 

@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleValidator>
 #include <QEvent>
 #include <QIntValidator>
 #include <QLineEdit>
@@ -145,7 +144,7 @@ bool PpgWizardPage::bindWidget(QObject *widget, CBaseField *field)
         if (field->kind() == FK_Float) {
             b.kind = Amount;
             if (!le->validator())
-                le->setValidator(new QDoubleValidator(le));
+                le->setValidator(DoubleLineEdit::makeValidator(le));
             connect(le, &QLineEdit::editingFinished, this, &PpgWizardPage::onFloatEditFinished);
         } else {
             if (field->kind() == FK_Int && !le->validator())

@@ -18,6 +18,7 @@
 #include "CBoolField.h"
 #include "CFormFactory.h"
 #include "FormTypes.h"
+#include "MyDataStream.h"
 #include "CDateField.h"
 #include "CFloatField.h"
 #include "CIntField.h"
@@ -361,6 +362,58 @@ private slots:
         qobject_cast<StyledDateEdit *>(page->editorFor("BirthDate"))->setDateValue(QDate());
         page->storeToForm();
         QVERIFY(!form.m_birth.value().isValid());
+    }
+
+    void pagePostsToItsWindow()
+    {
+        struct Target : QObject
+        {
+            QList<int> types;
+            bool event(QEvent *e) override
+            {
+                types << int(e->type());
+                return true;
+            }
+        } target;
+        IncomeForm form;
+        BaseTaxPage page(&form, "T1");
+        QVERIFY(!page.postToReturnWindow(new QEvent(QEvent::Type(1013))));
+        page.setEventTarget(&target);
+        QVERIFY(page.postToReturnWindow(new QEvent(QEvent::Type(1873))));
+        QVERIFY(target.types.isEmpty()); // delivered by the event loop
+        QCoreApplication::processEvents();
+        QCOMPARE(target.types, QList<int>{1873});
+    }
+
+    void dataObjectRecordAndTexts()
+    {
+        WizardData a;
+        a.m_name = "Ann";
+        a.m_amount = 12.5;
+        a.m_choice = 1;
+        a.m_dob = QDate(1980, 1, 1);
+        QByteArray bytes;
+        {
+            MyDataStream out(&bytes, true);
+            QVERIFY(a.Serialize(out));
+        }
+        WizardData b;
+        MyDataStream in(&bytes, false);
+        QVERIFY(b.Serialize(in));
+        QVERIFY(!b.fieldsDiffer(a));
+        WizardData c;
+        c.copyFrom(a);
+        QVERIFY(!c.fieldsDiffer(a));
+
+        CString text;
+        a.writeToString(text);
+        QVERIFY(text.contains("fld_Name=Ann\n"));
+        QVERIFY(text.contains("Amount=12.50\n"));
+        // Unknown names are skipped; a value the field cannot take leaves it.
+        std::map<std::string, CString> values{{"Count", CString("7")}, {"fld_Choice", CString("x")}, {"Nope", CString("1")}};
+        QVERIFY(!b.readFromStringMap(values));
+        QCOMPARE(b.m_count.value(), 7);
+        QCOMPARE(b.m_choice.value(), 1);
     }
 
     void pagesOnlyWhereFieldsShow()
