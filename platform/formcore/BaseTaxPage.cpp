@@ -30,7 +30,13 @@ BaseTaxPage::BaseTaxPage(CTaxData_Form *form, const QString &title, QWidget *par
     Q_UNUSED(registered);
 }
 
-BaseTaxPage::~BaseTaxPage() = default;
+BaseTaxPage::~BaseTaxPage()
+{
+    // The editors are deleted after this page's members, and a focused one
+    // still finishes its edit as it goes: nothing may reach the page then.
+    for (const Binding &b : m_bindings)
+        disconnect(b.editor, nullptr, this, nullptr);
+}
 
 void BaseTaxPage::syncData()
 {

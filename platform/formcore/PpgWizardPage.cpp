@@ -23,7 +23,14 @@ PpgWizardPage::PpgWizardPage(CWSBaseData *data, CTaxData_Form *form, QWidget *pa
 {
 }
 
-PpgWizardPage::~PpgWizardPage() = default;
+PpgWizardPage::~PpgWizardPage()
+{
+    // The widgets are deleted after this page's members, and a focused one
+    // still finishes its edit as it goes: nothing may reach the page then.
+    for (const Binding &b : m_bindings)
+        if (b.widget)
+            disconnect(b.widget, nullptr, this, nullptr);
+}
 
 CFieldList *PpgWizardPage::fields() const
 {

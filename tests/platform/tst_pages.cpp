@@ -364,6 +364,45 @@ private slots:
         QVERIFY(!form.m_birth.value().isValid());
     }
 
+    void closingWithAnEditInProgress()
+    {
+        // The window deletes its pages while an editor may still hold the
+        // focus; the editor's last edit signal must not reach a page in
+        // destruction.
+        IncomeForm form;
+        QObject watcher;
+        int calcs = 0;
+        auto *page = onlyPage(form);
+        QVERIFY(page);
+        connect(page, &BaseTaxPage::signalCalc, &watcher, [&] { ++calcs; });
+        page->syncData();
+        page->show();
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        auto *edit = qobject_cast<QLineEdit *>(page->editorFor("EmploymentIncome"));
+        edit->setFocus();
+        QTest::keyClicks(edit, "9");
+        QVERIFY(edit->hasFocus());
+        delete page;
+        QCOMPARE(calcs, 0);
+
+        // A page shown on its own binds when it is first shown.
+        WizardData data;
+        data.m_name = "Ann";
+        auto *wpage = new WizardTestPage(&data);
+        wpage->show();
+        wpage->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(wpage));
+        auto *name = child<QLineEdit>(wpage, "fld_Name");
+        QCOMPARE(name->text(), "Ann");
+        name->setFocus();
+        QTest::keyClicks(name, "Zed");
+        data.calls = 0;
+        delete wpage;
+        QCOMPARE(data.calls, 0);
+        QCOMPARE(QString(data.m_name.value()), "Ann");
+    }
+
     void pagePostsToItsWindow()
     {
         struct Target : QObject
