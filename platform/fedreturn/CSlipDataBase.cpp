@@ -33,3 +33,12 @@ void CSlipDataBase::SyncSharedCopy(CTaxData_Form *changedTwin)
     *m_pShare = own;
     CalculateSlip();
 }
+
+void CSlipDataBase::FillTestValues()
+{
+    CTaxData_Form::FillTestValues();
+    for (const FieldDecl &d : fieldDecls())
+        if ((d.flags & FD_Percent) && d.field->kind() == FK_Float)
+            *static_cast<CFloatField *>(d.field) = 50.0;
+    CalculateSlip();
+}

@@ -19,6 +19,9 @@ public:
     // percentage, then recomputes this person's part.
     void SyncSharedCopy(CTaxData_Form *changedTwin) override;
 
+    // The base's test values, percentages at 50, then the slip's own figures.
+    void FillTestValues() override;
+
     // The sharing percentage, or 100 for a slip that cannot be shared.
     double sharePercent() const;
     bool isSharable() const { return m_pShare != nullptr; }
