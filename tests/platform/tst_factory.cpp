@@ -135,6 +135,21 @@ void TestFactory::slipTable()
     }
     std::unique_ptr<CTaxData_Form> note(CFormFactory::AllocNoteData());
     QVERIFY(dynamic_cast<TaxData_TaxNote *>(note.get()));
+
+    // Wizard records 1 to 5; 6 comes from the plug-ins, others are none.
+    const char *wizards[] = {"TaxData_Wizard_General", "TaxData_LastYearAmounts", "CWizData_Dependant",
+                             "CWizData_MedExp", "TaxData_RRSPContrib"};
+    for (int type = 0; type <= 7; ++type) {
+        std::unique_ptr<CTaxData_Form> w(CFormFactory::AllocWizardData(type));
+        if (type < 1 || type > 5) {
+            QVERIFY(!w);
+            continue;
+        }
+        QVERIFY(w);
+        QCOMPARE(QByteArray(w->metaObject()->className()), QByteArray(wizards[type - 1]));
+        QCOMPARE(int(w->getType()), type);
+        QCOMPARE(w->getKind(), int(FROM_WIZARD));
+    }
 }
 
 void TestFactory::summaryVariants()

@@ -5,6 +5,9 @@
 #include "CFloatField.h"
 #include "CProvincialTaxManager.h"
 #include "CTaxData_Form.h"
+#include "FormCoreUtil.h"
+#include "FormPredicates.h"
+#include "FormTables.h"
 #include "TaxData_Slip_T4.h"
 #include "TaxData_T1New.h"
 
@@ -69,6 +72,7 @@ class TestPlugins : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void tableNamesEveryPlugin();
     void everyPluginLoads_data();
     void everyPluginLoads();
     void provincialTax_data();
@@ -76,6 +80,26 @@ private Q_SLOTS:
     void tuitionThroughWizardAndField();
     void baseDefaults();
 };
+
+// The jurisdiction table names a plug-in for every province and territory but
+// Quebec, and each name leads to a library of this build.
+void TestPlugins::tableNamesEveryPlugin()
+{
+    QStringList named;
+    for (int code = 0; code < PROV_INFO_COUNT; ++code) {
+        const ProvInfoRecord *info = getProvInfo(code);
+        QVERIFY(info);
+        if (!*info->libBaseName)
+            continue;
+        QString path;
+        QVERIFY(getOSLibFilename(QString::fromLatin1(info->libBaseName), path));
+        QCOMPARE(path, pluginPath(QString::fromLatin1(info->shortCode)));
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        QVERIFY(IsProvinceSupported(code));
+        named << QString::fromLatin1(info->shortCode);
+    }
+    QCOMPARE(named.join(QLatin1Char(' ')), QStringLiteral("AB BC MB NB NL NS NT NU ON PE SK YT"));
+}
 
 void TestPlugins::everyPluginLoads_data()
 {
@@ -122,6 +146,16 @@ void TestPlugins::everyPluginLoads()
         CString name;
         f->GetDisplayName(name);
         QVERIFY(!name.isEmpty());
+        QVERIFY(m.FreeFormData(f, false));
+    }
+    // Every form the tables give the jurisdiction is made by its plug-in.
+    const ProvFormsRecord *forms = getProvinceFormsInfo(code);
+    QVERIFY(forms && forms->count > 0);
+    for (int k = 0; k < forms->count; ++k) {
+        const int type = forms->items[k].type;
+        QCOMPARE(int(getFormProv(type)), code);
+        CTaxData_Form *f = m.NewFormData(type, true);
+        QVERIFY2(f, qPrintable(QString::number(type)));
         QVERIFY(m.FreeFormData(f, false));
     }
     QVERIFY(!m.NewFormData(1, true));  // federal forms are not the plug-in's
