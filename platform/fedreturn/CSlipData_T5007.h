@@ -11,7 +11,7 @@
     FIELD(Int, exemptInd, "10", "Benefits are exempt income", FD_None) \
     FIELD(Amt, box11, "11", "Social assistance payments", FD_None) \
     FIELD(Int, provCode, "", "Province or territory code of the payer", FD_None) \
-    FIELD(Amt, amtA, "", "Provincial benefit ratio", FD_None)
+    FIELD(Amt, amtA, "", "Provincial benefit ratio (1 when whole)", FD_None)
 
 class CSlipData_T5007 : public CSlipDataBase
 {
