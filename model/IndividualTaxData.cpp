@@ -6,6 +6,7 @@
 #include "FormPredicates.h"
 #include "FormTables.h"
 #include "MyDataStream.h"
+#include "TaxData_T1MNew.h"
 #include "TaxData_TaxNote.h"
 #include <algorithm>
 #include <cstring>
@@ -541,8 +542,6 @@ const QString kDamagedText =
 const QString kLaterVersionText = QStringLiteral(
     "The tax return file is prepared by a much later version of Corvella. Please use the right version of "
     "Corvella to open the tax return file.");
-// The T1-M's moving-expense carry-forward amount, read by role.
-const QString kRoleT1MCarryForward = QStringLiteral("movingCarryForward");
 
 bool isRetiredType(int type)
 {
@@ -789,8 +788,10 @@ int IndividualTaxData::readForms(int version, MyDataStream &ar)
             }
         }
         const bool ok = form->Serialize(version, m_strFileText, ar);
+        // What last year's T1-M carries into the next year.
         if (ok && type == kFormT1M)
-            m_dT1MAmount = form->amount(kRoleT1MCarryForward);
+            if (auto *t1m = dynamic_cast<TaxData_T1MNew *>(form))
+                m_dT1MAmount = t1m->carryForwardNext.value();
         if (dropped) {
             releaseForm(dropped->pForm);
             dropped.reset();

@@ -25,11 +25,18 @@ nextid 300
 form 1 id=101
 form 150 id=102 shared=201 flags=1
 form 125 id=103
+set ownerName "Marie Anne Roy"
 form 125 id=104
 form 93 id=105
+form 102 id=106
+set carryForwardNext 1500.25
 slip 1 id=110 shared=210
+set employerName "Acme Ltée"
+set box14 52000.75
 slip 8 id=111 flags=1
 note id=120
+set title "Receipts"
+set text "Kept in the blue folder"
 note id=121 flags=1
 person spouse
 jurisdiction 16
@@ -37,6 +44,8 @@ nextid 400
 form 1 id=200
 form 150 id=201 shared=102
 slip 1 id=210 shared=110
+set employerName "Acme Ltée"
+set box14 52000.75
 dependant 0 first=Ann last=Lee birth=20150304 rel=1 income=1200.55
 dependant 11 first="Jo Ann" last=Roy birth=19400101 rel=3 infirm=1
 position 1 1 200
@@ -216,6 +225,12 @@ private slots:
         QCOMPARE(back->getSpouse()->FindSlipItemById(210)->sharedId, 110);
         QCOMPARE(back->getTaxpayer()->notes().size(), size_t(2));
         QVERIFY(back->getTaxpayer()->notes().back()->pNote->isAutoFilled());
+        QCOMPARE(back->getTaxpayer()->notes().front()->pNote->value("text").toString(),
+                 QString("Kept in the blue folder"));
+        CTaxData_Form *t4 = back->getTaxpayer()->GetSlipData(1, 110, false);
+        QCOMPARE(t4->value("employerName").toString(), QString("Acme Ltée"));
+        QCOMPARE(t4->amount("box14"), 52000.75);
+        QCOMPARE(back->getTaxpayer()->m_dT1MAmount, 1500.25);
         QVERIFY(back->getTaxpayer()->IsCoupled());
         QVERIFY(back->getSpouse()->IsCoupled());
         QVERIFY(CMessageHook::shown().isEmpty());

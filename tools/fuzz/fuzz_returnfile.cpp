@@ -23,10 +23,17 @@ form 1 id=101
 form 93 id=102 flags=1
 form 150 id=103 shared=201
 form 125 id=104
+set ownerName "Jo Ann Lee"
 form 125 id=105
+form 102 id=106
+set carryForwardNext 820.5
 slip 1 id=110 shared=210
+set employerName "Acme Ltée"
+set box14 52000.75
 slip 8 id=111 flags=1
+set payerName "Bank"
 note id=120
+set text "a note"
 note id=121
 person spouse
 jurisdiction 14
