@@ -23,3 +23,9 @@ void TaxData_Sch12_MultigHomeReno::FillTestValues()
     completionDate = QDate(2024, 9, 30);
     eligibleExpenses = 30000.0;
 }
+
+void TaxData_Sch12_MultigHomeReno::AdjustImportedData(bool keep)
+{
+    if (!keep)
+        cvClearAmounts(*this);
+}

@@ -21,5 +21,6 @@ public:
     // 15% of the eligible expenses, up to 50,000 of them.
     double Calculate01();
     void Calculate() override { Calculate01(); }
+    void AdjustImportedData(bool keep) override;
     void FillTestValues() override;
 };

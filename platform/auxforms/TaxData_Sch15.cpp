@@ -31,3 +31,14 @@ void TaxData_Sch15::FillTestValues()
     age = 30;
     deductionWanted = 0.0;
 }
+
+void TaxData_Sch15::AdjustImportedData(bool keep)
+{
+    if (keep)
+        return;
+    const double undeducted = undeductedNext;
+    const double unusedRoom = std::max(0.0, participationRoom - (box18Contributions - box68930));
+    cvClearAmounts(*this);
+    undeductedPrior = undeducted;
+    participationCarryForward = std::min(unusedRoom, P::kFhsaCarryForwardMax);
+}

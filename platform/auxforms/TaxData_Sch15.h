@@ -32,5 +32,6 @@ public:
     // contributions available within the room (ages 18 to 71).
     double Calculate01();
     void Calculate() override { Calculate01(); }
+    void AdjustImportedData(bool keep) override;
     void FillTestValues() override;
 };

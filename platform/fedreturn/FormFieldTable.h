@@ -12,6 +12,7 @@
 #include "CFloatField.h"
 #include "CIntField.h"
 #include "CStringField.h"
+#include "CFieldList.h"
 #include <cstdio>
 #include <mutex>
 #include <set>
@@ -37,4 +38,13 @@ inline const char *cvIndexedName(const char *stem, int i)
     std::snprintf(buf, sizeof buf, "%02d", i);
     std::lock_guard<std::mutex> g(lock);
     return names.insert(std::string(stem) + buf).first->c_str();
+}
+
+// Last year's amounts have no place in this year's form: every amount field
+// is emptied (names, answers and dates stay).
+inline void cvClearAmounts(CFieldList &form)
+{
+    for (const FieldDecl &d : form.fieldDecls())
+        if (d.field->kind() == FK_Float)
+            d.field->clear();
 }

@@ -77,3 +77,9 @@ void TaxData_RC381::FillTestValues()
     cppDeducted = 1190.0;
     selfEmploymentA = 0.0;
 }
+
+void TaxData_RC381::AdjustImportedData(bool keep)
+{
+    if (!keep)
+        cvClearAmounts(*this);
+}

@@ -62,5 +62,6 @@ public:
     void Calculate01();
     void getCPPRelatedAmounts(TaxData_T1New *t1) const;
     void Calculate() override { Calculate01(); }
+    void AdjustImportedData(bool keep) override;
     void FillTestValues() override;
 };

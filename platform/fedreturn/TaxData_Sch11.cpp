@@ -30,3 +30,14 @@ void TaxData_Sch11::FillTestValues()
     incomeFigure = 40000.0;
     creditsBeforeTuition = 20000.0;
 }
+
+void TaxData_Sch11::AdjustImportedData(bool keep)
+{
+    if (keep)
+        return;
+    const double left = carryForwardNext;
+    cvClearAmounts(*this);
+    carryForward = left;
+    overrideFees = 0;
+    overrideMonths = 0;
+}

@@ -43,5 +43,6 @@ public:
     void Calculate01();
     double getF59140() const { return carryForwardNext; }
     void Calculate() override { Calculate01(); }
+    void AdjustImportedData(bool keep) override;
     void FillTestValues() override;
 };

@@ -26,3 +26,9 @@ void TaxData_Sch13::FillTestValues()
     exemptAmount = 0.0;
     eiEarnings = 15000.0;
 }
+
+void TaxData_Sch13::AdjustImportedData(bool keep)
+{
+    if (!keep)
+        cvClearAmounts(*this);
+}

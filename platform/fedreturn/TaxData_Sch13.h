@@ -26,5 +26,6 @@ public:
     // earnings left after employment, when the person opted in.
     void Calculate() override;
     double getResult() const { return premiums; }
+    void AdjustImportedData(bool keep) override;
     void FillTestValues() override;
 };

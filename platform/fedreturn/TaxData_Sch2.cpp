@@ -42,3 +42,9 @@ void TaxData_Sch2::FillTestValues()
     spouseTaxFigure = 12000.0;
     spouseNetIncome = 12000.0;
 }
+
+void TaxData_Sch2::AdjustImportedData(bool keep)
+{
+    if (!keep)
+        cvClearAmounts(*this);
+}

@@ -41,5 +41,6 @@ public:
     // taxable income (at the lowest rate) down to their basic personal amount.
     double Calculate01();
     void Calculate() override { Calculate01(); }
+    void AdjustImportedData(bool keep) override;
     void FillTestValues() override;
 };

@@ -65,3 +65,9 @@ void TaxData_Sch3::FillTestValues()
         outlays[i] = i < 2 ? 25.0 : 0.0;
     }
 }
+
+void TaxData_Sch3::AdjustImportedData(bool keep)
+{
+    if (!keep)
+        cvClearAmounts(*this);
+}

@@ -66,5 +66,6 @@ public:
     double getMortgageForClosureAndConditionSale() const { return mortgageForeclosure; }
     int getF17906LifeEvents() const { return lifeEvents; }
     void Calculate() override { CalculateBeforeLine193(); CalculateTaxableCapGain(); }
+    void AdjustImportedData(bool keep) override;
     void FillTestValues() override;
 };

@@ -46,3 +46,9 @@ void TaxData_Sch5::FillTestValues()
     spouseNetIncome = 5000.0;
     dependantSin = "046454286";
 }
+
+void TaxData_Sch5::AdjustImportedData(bool keep)
+{
+    if (!keep)
+        cvClearAmounts(*this);
+}

@@ -48,5 +48,6 @@ public:
     // the days of the year the person claims for.
     void Calculate01();
     void Calculate() override { Calculate01(); }
+    void AdjustImportedData(bool keep) override;
     void FillTestValues() override;
 };

@@ -59,3 +59,9 @@ void TaxData_Sch6::FillTestValues()
     workingIncome = 12000.0;
     netIncomeSelf = 12000.0;
 }
+
+void TaxData_Sch6::AdjustImportedData(bool keep)
+{
+    if (!keep)
+        cvClearAmounts(*this);
+}

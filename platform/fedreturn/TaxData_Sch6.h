@@ -66,5 +66,6 @@ public:
     void Calculate01();
     bool isFirstPartInNetfile() const;
     void Calculate() override { Calculate01(); }
+    void AdjustImportedData(bool keep) override;
     void FillTestValues() override;
 };

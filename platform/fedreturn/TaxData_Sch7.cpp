@@ -50,3 +50,16 @@ void TaxData_Sch7::FillTestValues()
     earnedIncomePrevYear = 60000.0;
     pensionAdjustmentPrevYear = 1200.0;
 }
+
+// Last year's unused room and unused contributions open this year's schedule.
+void TaxData_Sch7::AdjustImportedData(bool keep)
+{
+    if (keep)
+        return;
+    const double room = unusedRoomNext;
+    const double unused = unusedCarryForward;
+    cvClearAmounts(*this);
+    unusedRoomPrevYear = room;
+    unusedContributions = unused;
+    limitFromNoa = 0;
+}

@@ -54,5 +54,6 @@ public:
     // The RRSP deduction (line 20800).
     double Calculate01();
     void Calculate() override { Calculate01(); }
+    void AdjustImportedData(bool keep) override;
     void FillTestValues() override;
 };

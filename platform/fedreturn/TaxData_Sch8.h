@@ -17,4 +17,5 @@ class TaxData_Sch8 : public CTaxData_Form
 public:
     TaxData_Sch8();
     TAXDATA_SCH8_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    void AdjustImportedData(bool keep) override;
 };

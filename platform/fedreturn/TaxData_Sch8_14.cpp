@@ -75,3 +75,9 @@ void TaxData_Sch8_14::FillTestValues()
     selfEmploymentA = 0.0;
     electionPart = 0;
 }
+
+void TaxData_Sch8_14::AdjustImportedData(bool keep)
+{
+    if (!keep)
+        cvClearAmounts(*this);
+}

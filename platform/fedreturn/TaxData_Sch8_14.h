@@ -68,5 +68,6 @@ public:
     // employment and self-employment income) and the self-employment payable.
     void getCPPRelatedAmounts(TaxData_T1New *t1) const;
     void Calculate() override { Calculate01(); }
+    void AdjustImportedData(bool keep) override;
     void FillTestValues() override;
 };

@@ -34,3 +34,12 @@ void TaxData_Sch9::FillTestValues()
     sharedDonationAdjustment = 0.0;
     giftsToClaim = 0.0;
 }
+
+void TaxData_Sch9::AdjustImportedData(bool keep)
+{
+    if (keep)
+        return;
+    const double left = unclaimedGifts;
+    cvClearAmounts(*this);
+    carryForward = left;
+}

@@ -35,5 +35,6 @@ public:
     // in the year of death). Returns the credit.
     double Calculate01();
     void Calculate() override { Calculate01(); }
+    void AdjustImportedData(bool keep) override;
     void FillTestValues() override;
 };

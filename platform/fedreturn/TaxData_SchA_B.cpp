@@ -34,3 +34,9 @@ void TaxData_SchA_B::FillTestValues()
     foreignEmployment = 10000.0;
     foreignDeductions = 0.0;
 }
+
+void TaxData_SchA_B::AdjustImportedData(bool keep)
+{
+    if (!keep)
+        cvClearAmounts(*this);
+}

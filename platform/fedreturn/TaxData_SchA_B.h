@@ -40,5 +40,6 @@ public:
     bool isF350MaybeRate90() const { return rate90 != 0; }
     double GetF350CaculatedUnderRate90() const { return creditsUnderRate90; }
     void Calculate() override { CalculateSchA(); CalculateSchB(); }
+    void AdjustImportedData(bool keep) override;
     void FillTestValues() override;
 };

@@ -27,3 +27,9 @@ void TaxData_SchC::FillTestValues()
     taxableIncome = 20000.0;
     taxAmount1 = 1000.0;
 }
+
+void TaxData_SchC::AdjustImportedData(bool keep)
+{
+    if (!keep)
+        cvClearAmounts(*this);
+}

@@ -32,5 +32,6 @@ public:
     // taxable income); the result is the withheld tax above it, refundable.
     void CalculatePart2();
     void Calculate() override { CalculatePart1(); CalculatePart2(); }
+    void AdjustImportedData(bool keep) override;
     void FillTestValues() override;
 };

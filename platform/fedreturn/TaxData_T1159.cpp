@@ -68,3 +68,9 @@ void TaxData_T1159::FillTestValues()
     nr4TaxWithheld = 6000.0;
     instalmentsPaid = 0.0;
 }
+
+void TaxData_T1159::AdjustImportedData(bool keep)
+{
+    if (!keep)
+        cvClearAmounts(*this);
+}

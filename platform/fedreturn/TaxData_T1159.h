@@ -52,5 +52,6 @@ public:
     void Calculate() override { Calculate01(true); }
     void CalculatePass() override { Calculate01(true); }
     void GetDisplayName(CString &out) override;
+    void AdjustImportedData(bool keep) override;
     void FillTestValues() override;
 };

@@ -29,6 +29,20 @@ const STRUCT_TAX_STAIRS_JURISDICTION TaxData_T1New::m_taxStairs;
 TaxData_T1New::TaxData_T1New() : CTaxData_Form(FROM_FORM, 1)
 {
     TAXDATA_T1NEW_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    beginSection("Medical expenses");
+    for (int i = 0; i < 3; ++i)
+        addField(medicalSelf[i], cvIndexedName("medicalSelf", i + 1), "", "Your medical expenses");
+    for (int i = 0; i < 2; ++i)
+        addField(spouseMedicalAmounts[i], cvIndexedName("spouseMedicalAmount", i + 1), "", "Spouse's amount");
+    for (int i = 0; i < 3; ++i)
+        addField(spouseMedical[i], cvIndexedName("spouseMedical", i + 1), "", "Spouse's medical expenses");
+    for (int d = 0; d < kDependants; ++d)
+        for (int k = 0; k < kDependantMedical; ++k)
+            addField(dependantMedical[d][k], cvIndexedName("dependantMedical", d * kDependantMedical + k + 1), "",
+                     "Dependant's medical expenses", FD_Hidden);
+    beginSection("Adoption expenses");
+    for (int i = 0; i < kAdoptionChildren; ++i)
+        addField(adoptionPerChild[i], cvIndexedName("adoptionChild", i + 1), "31300", "Adoption expenses for a child");
     maritalStatus = -1;
     setNoRemove(true);
 }
@@ -43,6 +57,42 @@ bool TaxData_T1New::isNonResident() const
 {
     const int j = taxJurisdiction();
     return j == PROV_NR || j == PROV_NR_217;
+}
+
+double TaxData_T1New::getNetIncForCredit(int) const
+{
+    return netIncome;
+}
+
+void TaxData_T1New::GetCreditLines(double out[kCreditLines]) const
+{
+    const CFloatField *lines[kCreditLines] = {
+        &basicPersonalAmount, &ageAmount, &spouseAmount, &eligibleDependantAmount, &caregiverAmount,
+        &caregiverOtherAmount, &infirmChildrenAmount, &cppEmploymentCredit, &cppSelfEmploymentCredit, &eiPremiums,
+        &eiSelfEmploymentCredit, &volunteerFirefighter, &searchRescue, &canadaEmploymentAmount, &homeBuyersAmount,
+        &homeAccessibility, &adoptionExpenses, &digitalNewsAmount, &pensionIncomeAmount, &disabilityAmount,
+        &disabilityTransferred, &studentLoanInterest, &tuitionAmount, &tuitionFromChild, &transferredFromSpouse,
+        &medicalExpenses, &medicalThreshold, &medicalOtherDependants, &allowableMedical, &totalCreditAmounts,
+        &creditsAtLowestRate, &donationCredit, &totalNonRefundableCredits, &taxOnTaxableIncome, &splitIncomeTax,
+        &federalTax, &dividendTaxCredit, &minimumTaxCarryOver};
+    for (int i = 0; i < kCreditLines; ++i)
+        out[i] = lines[i]->value();
+}
+
+double TaxData_T1New::CreditAmountsBeforeTuition() const
+{
+    return P::cents(basicPersonalAmount + ageAmount + spouseAmount + eligibleDependantAmount + caregiverAmount
+                    + caregiverOtherAmount + infirmChildrenAmount + cppEmploymentCredit + cppSelfEmploymentCredit
+                    + eiPremiums + eiSelfEmploymentCredit + volunteerFirefighter + searchRescue
+                    + canadaEmploymentAmount + homeBuyersAmount + homeAccessibility + adoptionExpenses
+                    + digitalNewsAmount + pensionIncomeAmount + disabilityAmount + disabilityTransferred
+                    + studentLoanInterest);
+}
+
+double TaxData_T1New::NonResidentCreditBaseAmounts() const
+{
+    return P::cents(cppEmploymentCredit + cppSelfEmploymentCredit + eiPremiums + eiSelfEmploymentCredit
+                    + canadaEmploymentAmount + disabilityAmount + studentLoanInterest);
 }
 
 // ---------------------------------------------------------------- identity
@@ -448,9 +498,7 @@ bool TaxData_T1New::PassesWorldIncomeTest() const
 // loan interest, tuition and donations.
 double TaxData_T1New::RestrictedNonResidentCredits() const
 {
-    const double amounts = cppEmploymentCredit + cppSelfEmploymentCredit + eiPremiums + eiSelfEmploymentCredit
-        + canadaEmploymentAmount + disabilityAmount + studentLoanInterest + tuitionAmount;
-    return P::cents(amounts * P::kLowestRate + donationCredit);
+    return P::cents((NonResidentCreditBaseAmounts() + tuitionAmount) * P::kLowestRate + donationCredit);
 }
 
 void TaxData_T1New::CalculateField350AndField410_414()
@@ -633,4 +681,23 @@ void TaxData_T1New::FillTestValues()
     spouseSin = "";
     spouseDateOfBirth = QDate();
     netfileAccessCode = "AB12CD34";
+}
+
+// This year's return starts from last year's identity, address and answers;
+// amounts and last year's filing record do not carry over.
+void TaxData_T1New::AdjustImportedData(bool keep)
+{
+    amendedFlag = 0;
+    multiYearIndicator = 0;
+    filingStatus = 0;
+    filingTime.clear();
+    confirmationNumber.clear();
+    filingMessage.clear();
+    autofillIndicator = 0;
+    autofillDate.clear();
+    if (keep)
+        return;
+    cvClearAmounts(*this);
+    maritalChange = 0;
+    maritalChangeDate.clear();
 }

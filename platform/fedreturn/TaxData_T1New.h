@@ -378,6 +378,27 @@ public:
 
     TAXDATA_T1NEW_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
 
+    static constexpr int kDependants = 12;
+    static constexpr int kDependantMedical = 5;
+    static constexpr int kAdoptionChildren = 6;
+    static constexpr int kCreditLines = 38;
+    // Medical expenses as the medical wizard enters them; line 33099 and 33199
+    // hold what is claimed.
+    CFloatField medicalSelf[3];
+    CFloatField spouseMedicalAmounts[2];
+    CFloatField spouseMedical[3];
+    CFloatField dependantMedical[kDependants][kDependantMedical];
+    CFloatField adoptionPerChild[kAdoptionChildren];
+
+    // The credit lines from line 30000 to the minimum tax carryover (40427),
+    // in the order of the return: 38 amounts.
+    void GetCreditLines(double out[kCreditLines]) const;
+    // The credit amounts of lines 30000 to 31900 (what tuition is measured against).
+    double CreditAmountsBeforeTuition() const;
+    // CPP/QPP and EI (employment and self-employment), the Canada employment
+    // amount, the disability amount and student loan interest.
+    double NonResidentCreditBaseAmounts() const;
+
     // The brackets of the federal tax, for the spouse transfer.
     static const STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;
 
@@ -407,6 +428,8 @@ public:
     bool shouldProrateAsImmigrant() const { return IsImmigrant() || IsEmmigrant(); }
     bool IsDisabled() const { return disabilityClaim != 0; }
     bool isNonResident() const;  // jurisdictions 14 and 16
+    // Net income used for credits; the same figure in every jurisdiction.
+    double getNetIncForCredit(int jurisdiction) const;
     int GetSpouseAge() const;
     bool IsSpouseAgeNotUnder65() const;
     bool IsSpouseAgeNotUnder18() const;
@@ -471,6 +494,7 @@ public:
     void Calculate() override;
     void CalculatePass() override;
     void GetDisplayName(CString &out) override;
+    void AdjustImportedData(bool keep) override;
     void FillTestValues() override;
 
 private:

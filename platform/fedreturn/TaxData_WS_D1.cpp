@@ -52,3 +52,9 @@ void TaxData_WS_D1::FillTestValues()
     CTaxData_Form::FillTestValues();
     eiRepaymentExempt = 0;
 }
+
+void TaxData_WS_D1::AdjustImportedData(bool keep)
+{
+    if (!keep)
+        cvClearAmounts(*this);
+}

@@ -61,5 +61,6 @@ public:
     double getF23500() const { return f23500; }
     void CalculateF24901();
     void Calculate() override { Calculate01(); CalculateF23500(); CalculateF24901(); }
+    void AdjustImportedData(bool keep) override;
     void FillTestValues() override;
 };

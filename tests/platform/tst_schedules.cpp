@@ -57,6 +57,7 @@ private Q_SLOTS:
     void smallSchedules();
     void capitalGains();
     void carbonRebate();
+    void importCarriesForward();
     void recordRoundTrip_data();
     void recordRoundTrip();
 };
@@ -401,6 +402,58 @@ void TestSchedules::carbonRebate()
     QCOMPARE(cai.Calculate01(), 1344.0);
     cai.mainProvince = PROV_NR;
     QCOMPARE(cai.Calculate01(), 0.0);
+}
+
+// Last year's forms open this year's: carry-forward amounts move into place,
+// the rest of last year's amounts are dropped, identity stays.
+void TestSchedules::importCarriesForward()
+{
+    TaxData_Sch7 s7;
+    s7.unusedRoomPrevYear = 10000.0;
+    s7.earnedIncomePrevYear = 100000.0;
+    s7.ownPlanPrior = 30000.0;
+    s7.Calculate01(); // limit 28,000, deduction 28,000, 2,000 left over
+    QVERIFY(s7.ImportLastYear(2, PROV_NR));
+    s7.AdjustImportedData(false);
+    QCOMPARE(s7.unusedContributions.value(), 2000.0);
+    QCOMPARE(s7.unusedRoomPrevYear.value(), 0.0);
+    QCOMPARE(s7.ownPlanPrior.value(), 0.0);
+    QCOMPARE(s7.earnedIncomePrevYear.value(), 0.0);
+
+    TaxData_Sch11 s11;
+    s11.slipFees = 3000.0;
+    s11.incomeFigure = 15000.0;
+    s11.creditsBeforeTuition = 15705.0; // no room: the whole 3,000 is carried
+    s11.Calculate01();
+    s11.AdjustImportedData(false);
+    QCOMPARE(s11.carryForward.value(), 3000.0);
+    QCOMPARE(s11.slipFees.value(), 0.0);
+
+    TaxData_Sch9 s9;
+    s9.charitableDonations = 1000.0;
+    s9.netIncome = 800.0;
+    s9.Calculate01(); // 600 claimed, 400 left
+    s9.AdjustImportedData(false);
+    QCOMPARE(s9.carryForward.value(), 400.0);
+
+    TaxData_T1New t1;
+    t1.FillTestValues();
+    t1.confirmationNumber = "12345";
+    t1.amendedFlag = 1;
+    t1.AdjustImportedData(true); // all data kept, but not last year's filing record
+    QVERIFY(t1.employmentIncome.isPresent());
+    QVERIFY(t1.confirmationNumber.value().isEmpty());
+    QCOMPARE(int(t1.amendedFlag), 0);
+    t1.AdjustImportedData(false);
+    QCOMPARE(t1.employmentIncome.value(), 0.0);
+    QCOMPARE(QString(t1.lastName.value()), QStringLiteral("Tremblay"));
+    QCOMPARE(t1.dateOfBirth.value(), QDate(1958, 6, 14));
+
+    // Keeping the data keeps it.
+    TaxData_Sch9 kept;
+    kept.charitableDonations = 50.0;
+    kept.AdjustImportedData(true);
+    QCOMPARE(kept.charitableDonations.value(), 50.0);
 }
 
 void TestSchedules::recordRoundTrip_data()

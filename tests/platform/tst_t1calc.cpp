@@ -150,6 +150,12 @@ void TestT1Calc::federalTax()
     QTEST(t1.balanceOwing.value(), "owing");
     QCOMPARE(t1.balance.value(), t1.balanceOwing - t1.refund);
 
+    double lines[TaxData_T1New::kCreditLines];
+    t1.GetCreditLines(lines);
+    QCOMPARE(lines[0], t1.basicPersonalAmount.value());
+    QCOMPARE(lines[32], t1.totalNonRefundableCredits.value());
+    QCOMPARE(lines[37], t1.minimumTaxCarryOver.value());
+
     // Calculating again changes nothing.
     TaxData_T1New again;
     again = t1;
@@ -176,8 +182,7 @@ void TestT1Calc::worldIncomeTestThroughScheduleB()
     ab.CalculateSchA();
     QCOMPARE(ab.worldNetIncome.value(), 79435.0);
     ab.totalCredits = t1.totalNonRefundableCredits.value();
-    ab.sevenCredits = t1.cppEmploymentCredit + t1.cppSelfEmploymentCredit + t1.eiPremiums + t1.eiSelfEmploymentCredit
-        + t1.canadaEmploymentAmount + t1.disabilityAmount + t1.studentLoanInterest;
+    ab.sevenCredits = t1.NonResidentCreditBaseAmounts();
     ab.tuitionCredits = t1.tuitionAmount.value();
     ab.donationCredit = t1.donationCredit.value();
     ab.CalculateSchB();
