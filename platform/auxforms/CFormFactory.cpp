@@ -104,6 +104,11 @@
 #include "TaxData_T936New.h"
 #include "TaxData_TL2_New.h"
 #include "TaxData_TaxNote.h"
+#include "TaxData_Wizard_General.h"
+#include "TaxData_LastYearAmounts.h"
+#include "CWizData_Dependant.h"
+#include "CWizData_MedExp.h"
+#include "TaxData_RRSPContrib.h"
 #include "TaxData_UnusedForm.h"
 #include "TaxData_WS_D1.h"
 
@@ -238,4 +243,16 @@ CTaxData_Form *CFormFactory::AllocSlipData(ENUMTYPE_SLIP type)
 CTaxData_Form *CFormFactory::AllocNoteData()
 {
     return new TaxData_TaxNote();
+}
+
+CTaxData_Form *CFormFactory::AllocWizardData(ENUMTYPE_TAXWIZARD type)
+{
+    switch (type) {
+    case 1: return new TaxData_Wizard_General();
+    case 2: return new TaxData_LastYearAmounts();
+    case 3: return new CWizData_Dependant();
+    case 4: return new CWizData_MedExp();
+    case 5: return new TaxData_RRSPContrib();
+    default: return nullptr;
+    }
 }

@@ -10,4 +10,6 @@ public:
     static CTaxData_Form *AllocFedFormData(ENUMTYPE_FORM type);
     static CTaxData_Form *AllocSlipData(ENUMTYPE_SLIP type);
     static CTaxData_Form *AllocNoteData();
+    // Wizard records 1..5 (6 belongs to the jurisdiction plug-ins).
+    static CTaxData_Form *AllocWizardData(ENUMTYPE_TAXWIZARD type);
 };

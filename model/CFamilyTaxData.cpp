@@ -1,0 +1,268 @@
+#include "CFamilyTaxData.h"
+#include "FormPredicates.h"
+
+namespace {
+constexpr int kFormT1 = 1;
+constexpr int kFormT1032 = 118;
+constexpr int kFormT1159 = 161;
+}
+
+CFamilyTaxData::CFamilyTaxData(ENUM_MultiProvsTaxMgrMode mode) : m_eMode(mode)
+{
+    m_persons[0] = new IndividualTaxData(mode, &m_deps);
+    m_persons[1] = new IndividualTaxData(mode, &m_deps);
+}
+
+CFamilyTaxData::~CFamilyTaxData()
+{
+    FreeData();
+    delete m_persons[0];
+    delete m_persons[1];
+}
+
+void CFamilyTaxData::FreeData()
+{
+    m_deps.clear();
+    m_persons[0]->FreeData();
+    m_persons[1]->FreeData();
+    m_iCurIndv = kTaxpayer;
+}
+
+bool CFamilyTaxData::softCopy(CFamilyTaxData &other)
+{
+    const bool a = m_persons[0]->softCopy(*other.m_persons[0]);
+    const bool b = m_persons[1]->softCopy(*other.m_persons[1]);
+    m_iCurIndv = other.m_iCurIndv;
+    return a && b;
+}
+
+CFamilyTaxData &CFamilyTaxData::operator=(CFamilyTaxData &other)
+{
+    if (this == &other)
+        return *this;
+    *m_persons[0] = *other.m_persons[0];
+    *m_persons[1] = *other.m_persons[1];
+    m_iCurIndv = other.m_iCurIndv;
+    m_deps = other.m_deps;
+    return *this;
+}
+
+bool CFamilyTaxData::operator==(CFamilyTaxData &other)
+{
+    return *m_persons[0] == *other.m_persons[0] && *m_persons[1] == *other.m_persons[1] && m_deps == other.m_deps;
+}
+
+bool CFamilyTaxData::operator!=(CFamilyTaxData &other)
+{
+    return *m_persons[0] != *other.m_persons[0] || *m_persons[1] != *other.m_persons[1];
+}
+
+int CFamilyTaxData::setCurIndv(int index)
+{
+    if (index >= -2 && index <= 11)
+        m_iCurIndv = index;
+    return m_iCurIndv;
+}
+
+IndividualTaxData *CFamilyTaxData::_getIndvTaxData(int index) const
+{
+    if (index == kTaxpayer)
+        return m_persons[0];
+    if (index == kSpouse)
+        return m_persons[1];
+    if (index >= 0 && index + 2 < kPersonSlots)
+        return m_persons[index + 2];
+    return nullptr;
+}
+
+IndividualTaxData *CFamilyTaxData::getNonCurIndvTaxData() const
+{
+    if (m_iCurIndv == kTaxpayer)
+        return m_persons[1];
+    if (m_iCurIndv == kSpouse)
+        return m_persons[0];
+    return nullptr;
+}
+
+bool CFamilyTaxData::HasForm(ENUMTYPE_FORM type) const
+{
+    IndividualTaxData *p = getCurIndvTaxData();
+    return p && p->HasForm(type);
+}
+
+CTaxData_Form *CFamilyTaxData::GetFormData(ENUMTYPE_FORM type, bool create)
+{
+    IndividualTaxData *p = getCurIndvTaxData();
+    return p ? p->GetFormData(type, create) : nullptr;
+}
+
+STRUCT_FORMDATA_ITEM_2004 *CFamilyTaxData::GetFormDataItem(ENUMTYPE_FORM type, bool create)
+{
+    IndividualTaxData *p = getCurIndvTaxData();
+    return p ? p->GetFormDataItem(type, create) : nullptr;
+}
+
+int CFamilyTaxData::GetCountOfForm(ENUMTYPE_FORM type) const
+{
+    IndividualTaxData *p = getCurIndvTaxData();
+    return p ? p->GetCountOfForm(type) : 0;
+}
+
+STRUCT_SLIPDATA_ITEM_2004 *CFamilyTaxData::NewSlipData(ENUMTYPE_SLIP type, int id, int sharedId)
+{
+    IndividualTaxData *p = getCurIndvTaxData();
+    return p ? p->NewSlipData(type, id, sharedId) : nullptr;
+}
+
+STRUCT_NOTEDATA_ITEM_2004 *CFamilyTaxData::NewNoteData(int id)
+{
+    IndividualTaxData *p = getCurIndvTaxData();
+    return p ? p->NewNoteData(id) : nullptr;
+}
+
+void CFamilyTaxData::RemoveNoteData(CTaxData_Form *note)
+{
+    if (IndividualTaxData *p = getCurIndvTaxData())
+        p->RemoveNoteData(note);
+}
+
+void CFamilyTaxData::RemoveSlipData(CTaxData_Form *slip)
+{
+    if (IndividualTaxData *p = getCurIndvTaxData())
+        p->RemoveSlipData(slip);
+}
+
+STRUCT_FORMDATA_ITEM_2004 *CFamilyTaxData::NewFormDataItem(ENUMTYPE_FORM type, int id, bool append, int sharedId,
+                                                           bool init)
+{
+    IndividualTaxData *p = getCurIndvTaxData();
+    if (!p)
+        return nullptr;
+    STRUCT_FORMDATA_ITEM_2004 *item = p->NewFormDataItem(type, id, append, sharedId, init);
+    if (item && type == kFormT1032 && IsCoupledReturn()) {
+        if (IndividualTaxData *o = getNonCurIndvTaxData())
+            o->GetFormDataItem(kFormT1032, true);
+    }
+    return item;
+}
+
+void CFamilyTaxData::RemoveFormData(CTaxData_Form *form, bool, bool withRelated)
+{
+    if (IndividualTaxData *p = getCurIndvTaxData())
+        p->RemoveFormData(form, true, withRelated);
+}
+
+bool CFamilyTaxData::IsCoupledReturn() const
+{
+    if (m_persons[0]->HasForm(kFormT1))
+        return m_persons[1]->HasForm(kFormT1);
+    return m_persons[1]->HasForm(kFormT1159);
+}
+
+bool CFamilyTaxData::IsTaxFormSharedWithSpouse(CTaxData_Form *form) const
+{
+    IndividualTaxData *p = getCurIndvTaxData();
+    return IsCoupledReturn() && p && p->GetSharedFormID(form) > 0;
+}
+
+bool CFamilyTaxData::IsTaxSlipSharedWithSpouse(CTaxData_Form *slip) const
+{
+    IndividualTaxData *p = getCurIndvTaxData();
+    return IsCoupledReturn() && p && p->GetSharedSlipID(slip) > 0;
+}
+
+void CFamilyTaxData::ShareTaxFormWithSpouse(CTaxData_Form *form, int otherId)
+{
+    IndividualTaxData *me = getCurIndvTaxData();
+    IndividualTaxData *other = getNonCurIndvTaxData();
+    if (!form || !me || !other || !IsFormSharable(form->getType()))
+        return;
+    STRUCT_FORMDATA_ITEM_2004 *mine = me->FindFormItem(form);
+    if (!mine || mine->id <= 0)
+        return;
+    const int type = form->getType();
+    if (IsSFDForm(type)) {
+        if (otherId > 0) {
+            // The twin is the other person's form with that ID, not just any
+            // form of the type.
+            STRUCT_FORMDATA_ITEM_2004 *twin = other->FindFormItemById(otherId);
+            if (!twin || twin->type != type)
+                return;
+            twin->sharedId = mine->id;
+            mine->sharedId = otherId;
+        } else {
+            STRUCT_FORMDATA_ITEM_2004 *twin =
+                other->NewFormDataItem(type, other->GetNextUniqueID(), true, mine->id, true);
+            if (!twin)
+                return;
+            twin->pForm->CopyFrom(form);
+            mine->sharedId = twin->id;
+        }
+        return;
+    }
+    STRUCT_FORMDATA_ITEM_2004 *twin = other->GetFormDataItem(type, true);
+    if (!twin)
+        return;
+    twin->sharedId = mine->id;
+    mine->sharedId = twin->id;
+}
+
+void CFamilyTaxData::ShareTaxSlipWithSpouse(CTaxData_Form *slip, int otherId)
+{
+    IndividualTaxData *me = getCurIndvTaxData();
+    IndividualTaxData *other = getNonCurIndvTaxData();
+    if (!slip || !me || !other || !IsSlipSharable(slip->getType()))
+        return;
+    STRUCT_SLIPDATA_ITEM_2004 *mine = me->FindSlipItem(slip);
+    if (!mine || mine->id <= 0)
+        return;
+    if (otherId > 0) {
+        STRUCT_SLIPDATA_ITEM_2004 *twin = other->FindSlipItemById(otherId);
+        if (!twin || twin->type != mine->type)
+            return;
+        twin->sharedId = mine->id;
+        mine->sharedId = otherId;
+        return;
+    }
+    STRUCT_SLIPDATA_ITEM_2004 *twin = other->NewSlipData(mine->type, other->GetNextUniqueID(), mine->id);
+    if (!twin)
+        return;
+    twin->pSlip->CopyFrom(slip);
+    mine->sharedId = twin->id;
+}
+
+void CFamilyTaxData::UnShareTaxFormWithSpouse(CTaxData_Form *form)
+{
+    IndividualTaxData *me = getCurIndvTaxData();
+    IndividualTaxData *other = getNonCurIndvTaxData();
+    if (!form || !me || !other)
+        return;
+    STRUCT_FORMDATA_ITEM_2004 *mine = me->FindFormItem(form);
+    if (!mine)
+        return;
+    // The twin is found by its ID; un-sharing never creates a form in the
+    // spouse's return.
+    if (mine->sharedId > 0) {
+        STRUCT_FORMDATA_ITEM_2004 *twin = other->FindFormItemById(mine->sharedId);
+        if (twin && twin->type == mine->type)
+            twin->sharedId = 0;
+    }
+    mine->sharedId = 0;
+}
+
+void CFamilyTaxData::UnShareTaxSlipWithSpouse(CTaxData_Form *slip)
+{
+    IndividualTaxData *me = getCurIndvTaxData();
+    IndividualTaxData *other = getNonCurIndvTaxData();
+    if (!slip || !me || !other)
+        return;
+    STRUCT_SLIPDATA_ITEM_2004 *mine = me->FindSlipItem(slip);
+    if (!mine)
+        return;
+    if (mine->sharedId > 0) {
+        STRUCT_SLIPDATA_ITEM_2004 *twin = other->FindSlipItemById(mine->sharedId);
+        if (twin && twin->type == mine->type)
+            twin->sharedId = 0;
+    }
+    mine->sharedId = 0;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The open return: the taxpayer's and the spouse's returns, the dependants
+// they share, the person currently shown and the remembered form position.
+#include "CPersonalSettings.h"
+#include "DependantInfoStruct.h"
+#include "IndividualTaxData.h"
+
+class CFamilyTaxData
+{
+public:
+    static constexpr int kPersonSlots = 14;
+    static constexpr int kTaxpayer = -2;
+    static constexpr int kSpouse = -1;
+
+    explicit CFamilyTaxData(ENUM_MultiProvsTaxMgrMode mode);
+    ~CFamilyTaxData();
+    CFamilyTaxData(const CFamilyTaxData &) = delete;
+
+    void FreeData();
+    bool softCopy(CFamilyTaxData &other);
+    CFamilyTaxData &operator=(CFamilyTaxData &other);
+    bool operator==(CFamilyTaxData &other);
+    // Asks about unsaved changes: compares the two persons only.
+    bool operator!=(CFamilyTaxData &other);
+
+    ENUM_MultiProvsTaxMgrMode getMode() const { return m_eMode; }
+
+    // Current person: -2 taxpayer, -1 spouse.
+    int setCurIndv(int index);
+    int getCurIndv() const { return m_iCurIndv; }
+    IndividualTaxData *getCurIndvTaxData() const { return _getIndvTaxData(m_iCurIndv); }
+    IndividualTaxData *getNonCurIndvTaxData() const;
+    IndividualTaxData *_getIndvTaxData(int index) const;
+    IndividualTaxData *getTaxpayer() const { return m_persons[0]; }
+    IndividualTaxData *getSpouse() const { return m_persons[1]; }
+
+    // Forwarders to the current person.
+    bool HasForm(ENUMTYPE_FORM type) const;
+    CTaxData_Form *GetFormData(ENUMTYPE_FORM type, bool create);
+    STRUCT_FORMDATA_ITEM_2004 *GetFormDataItem(ENUMTYPE_FORM type, bool create);
+    int GetCountOfForm(ENUMTYPE_FORM type) const;
+    STRUCT_SLIPDATA_ITEM_2004 *NewSlipData(ENUMTYPE_SLIP type, int id, int sharedId);
+    STRUCT_NOTEDATA_ITEM_2004 *NewNoteData(int id);
+    void RemoveNoteData(CTaxData_Form *note);
+    void RemoveSlipData(CTaxData_Form *slip);
+    // A new T1032 on a coupled return also gives the other person one.
+    STRUCT_FORMDATA_ITEM_2004 *NewFormDataItem(ENUMTYPE_FORM type, int id, bool append, int sharedId, bool init);
+    void RemoveFormData(CTaxData_Form *form, bool fromList, bool withRelated);
+
+    // The spouse return holds a T1 while the taxpayer's does, or a T1159 when
+    // the taxpayer's holds no T1. Tested afresh each time.
+    bool IsCoupledReturn() const;
+
+    bool IsTaxFormSharedWithSpouse(CTaxData_Form *form) const;
+    bool IsTaxSlipSharedWithSpouse(CTaxData_Form *slip) const;
+    void ShareTaxFormWithSpouse(CTaxData_Form *form, int otherId);
+    void ShareTaxSlipWithSpouse(CTaxData_Form *slip, int otherId);
+    void UnShareTaxFormWithSpouse(CTaxData_Form *form);
+    void UnShareTaxSlipWithSpouse(CTaxData_Form *slip);
+
+    DependantInfoStruct &dependants() { return m_deps; }
+    const DependantInfoStruct &dependants() const { return m_deps; }
+    CPersonalSettings &personalSettings() { return m_settings; }
+
+private:
+    ENUM_MultiProvsTaxMgrMode m_eMode;
+    CPersonalSettings m_settings;
+    IndividualTaxData *m_persons[kPersonSlots] = {};
+    DependantInfoStruct m_deps;
+    int m_iCurIndv = kTaxpayer;
+};

@@ -1,0 +1,513 @@
+#include "IndividualTaxData.h"
+#include "CFormFactory.h"
+#include "FormTables.h"
+#include "TaxData_TaxNote.h"
+#include <algorithm>
+
+namespace {
+constexpr int kFormT1 = 1;
+constexpr int kFormT1Summary = 93;
+constexpr int kFormT1159 = 161;
+}
+
+IndividualTaxData::IndividualTaxData(ENUM_MultiProvsTaxMgrMode mode, DependantInfoStruct *dependants)
+    : m_provMgr(mode, dependants), m_pDeps(dependants)
+{
+}
+
+IndividualTaxData::~IndividualTaxData()
+{
+    FreeData();
+}
+
+CTaxData_Form *IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM type)
+{
+    return CFormFactory::AllocFedFormData(type);
+}
+
+CTaxData_Form *IndividualTaxData::AllocSlipData(ENUMTYPE_SLIP type)
+{
+    return CFormFactory::AllocSlipData(type);
+}
+
+TaxData_TaxNote *IndividualTaxData::AllocNoteData()
+{
+    return static_cast<TaxData_TaxNote *>(CFormFactory::AllocNoteData());
+}
+
+void IndividualTaxData::releaseForm(CTaxData_Form *form)
+{
+    if (form && !m_provMgr.FreeFormData(form, true))
+        delete form;
+}
+
+void IndividualTaxData::FreeData()
+{
+    for (auto *it : m_forms) {
+        releaseForm(it->pForm);
+        delete it;
+    }
+    for (auto *it : m_slips) {
+        delete it->pSlip;
+        delete it;
+    }
+    for (auto *it : m_notes) {
+        delete it->pNote;
+        delete it;
+    }
+    for (auto *it : m_wizards) {
+        if (it->type == 6)
+            m_provMgr.FreeWizardData();
+        else
+            delete it->pData;
+        delete it;
+    }
+    m_forms.clear();
+    m_slips.clear();
+    m_notes.clear();
+    m_wizards.clear();
+    m_provMgr.FreeData();
+}
+
+// ---- forms ----
+
+STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::NewFormDataItem(ENUMTYPE_FORM type, int id, bool append,
+                                                              int sharedId, bool init)
+{
+    CTaxData_Form *form = AllocFedFormData(type);
+    if (!form)
+        form = m_provMgr.NewFormData(type, append);
+    if (!form)
+        return nullptr;
+    form->setCoupledReturn(m_bCoupled);
+    if (const FormInfoRecord *info = getFormInfo(type); info && info->bDependants)
+        form->SetDependantInfo(m_pDeps);
+    auto *item = new STRUCT_FORMDATA_ITEM_2004;
+    item->type = type;
+    item->id = takeId(id);
+    item->sharedId = sharedId;
+    item->pForm = form;
+    if (append)
+        m_forms.push_back(item);
+    if (init)
+        InitNewFormData(form);
+    return item;
+}
+
+STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::singleFormItem(ENUMTYPE_FORM type) const
+{
+    STRUCT_FORMDATA_ITEM_2004 *found = nullptr;
+    for (auto *it : m_forms) {
+        if (it->type != type)
+            continue;
+        if (found)
+            return nullptr; // several of a type count as missing
+        found = it;
+    }
+    return found;
+}
+
+STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::GetFormDataItem(ENUMTYPE_FORM type, bool create)
+{
+    if (STRUCT_FORMDATA_ITEM_2004 *it = singleFormItem(type))
+        return it;
+    if (!create || HasForm(type))
+        return nullptr;
+    return NewFormDataItem(type, GetNextUniqueID(), true, 0, true);
+}
+
+CTaxData_Form *IndividualTaxData::GetFormData(ENUMTYPE_FORM type, bool create)
+{
+    STRUCT_FORMDATA_ITEM_2004 *it = GetFormDataItem(type, create);
+    return it ? it->pForm : nullptr;
+}
+
+void IndividualTaxData::GetFormDataList(ENUMTYPE_FORM type, std::list<STRUCT_FORMDATA_ITEM_2004 *> &out)
+{
+    for (auto *it : m_forms)
+        if (it->type == type)
+            out.push_back(it);
+}
+
+bool IndividualTaxData::HasForm(ENUMTYPE_FORM type) const
+{
+    return std::any_of(m_forms.begin(), m_forms.end(), [type](auto *it) { return it->type == type; });
+}
+
+int IndividualTaxData::GetCountOfForm(ENUMTYPE_FORM type) const
+{
+    if (type == FORM_ALL)
+        return int(m_forms.size());
+    return int(std::count_if(m_forms.begin(), m_forms.end(), [type](auto *it) { return it->type == type; }));
+}
+
+CTaxData_Form *IndividualTaxData::GetMainFormData()
+{
+    STRUCT_FORMDATA_ITEM_2004 *it = singleFormItem(IsT1159Only() ? kFormT1159 : kFormT1);
+    return it ? it->pForm : nullptr;
+}
+
+STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::FindFormItem(CTaxData_Form *form) const
+{
+    for (auto *it : m_forms)
+        if (it->pForm == form)
+            return it;
+    return nullptr;
+}
+
+STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::FindFormItemById(int id) const
+{
+    for (auto *it : m_forms)
+        if (it->id == id)
+            return it;
+    return nullptr;
+}
+
+void IndividualTaxData::RemoveFormData(CTaxData_Form *form, bool fromList, bool withRelated)
+{
+    if (!form)
+        return;
+    if (!fromList) {
+        releaseForm(form);
+        return;
+    }
+    STRUCT_FORMDATA_ITEM_2004 *related = nullptr;
+    if (withRelated) {
+        if (ENUMTYPE_FORM rel = m_provMgr.FindRelatedForm1(form->getType()))
+            related = singleFormItem(rel);
+    }
+    auto pos = std::find_if(m_forms.begin(), m_forms.end(), [form](auto *it) { return it->pForm == form; });
+    if (pos != m_forms.end()) {
+        STRUCT_FORMDATA_ITEM_2004 *item = *pos;
+        m_forms.erase(pos);
+        if (related == item)
+            related = nullptr;
+        releaseForm(item->pForm);
+        delete item;
+    }
+    if (related)
+        RemoveFormData(related->pForm, true, false);
+}
+
+bool IndividualTaxData::SetSharedForm(CTaxData_Form *form, int sharedId)
+{
+    STRUCT_FORMDATA_ITEM_2004 *it = FindFormItem(form);
+    if (!it)
+        return false;
+    it->sharedId = sharedId;
+    return true;
+}
+
+int IndividualTaxData::GetFormID(CTaxData_Form *form) const
+{
+    STRUCT_FORMDATA_ITEM_2004 *it = FindFormItem(form);
+    return it ? it->id : 0;
+}
+
+int IndividualTaxData::GetSharedFormID(CTaxData_Form *form) const
+{
+    STRUCT_FORMDATA_ITEM_2004 *it = FindFormItem(form);
+    return it ? it->sharedId : 0;
+}
+
+// ---- slips ----
+
+STRUCT_SLIPDATA_ITEM_2004 *IndividualTaxData::NewSlipData(ENUMTYPE_SLIP type, int id, int sharedId)
+{
+    CTaxData_Form *slip = AllocSlipData(type);
+    if (!slip)
+        return nullptr;
+    auto *item = new STRUCT_SLIPDATA_ITEM_2004;
+    item->type = type;
+    item->id = takeId(id);
+    item->sharedId = sharedId;
+    item->pSlip = slip;
+    m_slips.push_back(item);
+    return item;
+}
+
+CTaxData_Form *IndividualTaxData::GetSlipData(ENUMTYPE_SLIP type, int id, bool create)
+{
+    for (auto *it : m_slips)
+        if (it->type == type && it->id == id)
+            return it->pSlip;
+    if (!create)
+        return nullptr;
+    STRUCT_SLIPDATA_ITEM_2004 *item = NewSlipData(type, id, 0);
+    return item ? item->pSlip : nullptr;
+}
+
+void IndividualTaxData::GetSlipDataList(ENUMTYPE_SLIP type, std::list<STRUCT_SLIPDATA_ITEM_2004 *> &out)
+{
+    for (auto *it : m_slips)
+        if (it->type == type)
+            out.push_back(it);
+}
+
+int IndividualTaxData::GetCountOfSlip(ENUMTYPE_SLIP type) const
+{
+    return int(std::count_if(m_slips.begin(), m_slips.end(), [type](auto *it) { return it->type == type; }));
+}
+
+void IndividualTaxData::RemoveSlipData(CTaxData_Form *slip)
+{
+    auto pos = std::find_if(m_slips.begin(), m_slips.end(), [slip](auto *it) { return it->pSlip == slip; });
+    if (pos == m_slips.end())
+        return;
+    STRUCT_SLIPDATA_ITEM_2004 *item = *pos;
+    m_slips.erase(pos);
+    delete item->pSlip;
+    delete item;
+}
+
+STRUCT_SLIPDATA_ITEM_2004 *IndividualTaxData::FindSlipItem(CTaxData_Form *slip) const
+{
+    for (auto *it : m_slips)
+        if (it->pSlip == slip)
+            return it;
+    return nullptr;
+}
+
+STRUCT_SLIPDATA_ITEM_2004 *IndividualTaxData::FindSlipItemById(int id) const
+{
+    for (auto *it : m_slips)
+        if (it->id == id)
+            return it;
+    return nullptr;
+}
+
+bool IndividualTaxData::SetSharedSlip(CTaxData_Form *slip, int sharedId)
+{
+    STRUCT_SLIPDATA_ITEM_2004 *it = FindSlipItem(slip);
+    if (!it)
+        return false;
+    it->sharedId = sharedId;
+    return true;
+}
+
+int IndividualTaxData::GetSlipID(CTaxData_Form *slip) const
+{
+    STRUCT_SLIPDATA_ITEM_2004 *it = FindSlipItem(slip);
+    return it ? it->id : 0;
+}
+
+int IndividualTaxData::GetSharedSlipID(CTaxData_Form *slip) const
+{
+    STRUCT_SLIPDATA_ITEM_2004 *it = FindSlipItem(slip);
+    return it ? it->sharedId : 0;
+}
+
+bool IndividualTaxData::HasSharedComponent()
+{
+    return std::any_of(m_slips.begin(), m_slips.end(), [](auto *it) { return it->pSlip->HasSharedComponent(); });
+}
+
+// ---- notes ----
+
+STRUCT_NOTEDATA_ITEM_2004 *IndividualTaxData::NewNoteData(int id)
+{
+    auto *item = new STRUCT_NOTEDATA_ITEM_2004;
+    item->id = takeId(id);
+    item->pNote = AllocNoteData();
+    m_notes.push_back(item);
+    return item;
+}
+
+TaxData_TaxNote *IndividualTaxData::GetNoteData(int id, bool create)
+{
+    for (auto *it : m_notes)
+        if (it->id == id)
+            return it->pNote;
+    return create ? NewNoteData(id)->pNote : nullptr;
+}
+
+void IndividualTaxData::RemoveNoteData(CTaxData_Form *note)
+{
+    auto pos = std::find_if(m_notes.begin(), m_notes.end(),
+                            [note](auto *it) { return static_cast<CTaxData_Form *>(it->pNote) == note; });
+    if (pos == m_notes.end())
+        return;
+    STRUCT_NOTEDATA_ITEM_2004 *item = *pos;
+    m_notes.erase(pos);
+    delete item->pNote;
+    delete item;
+}
+
+// ---- wizard records ----
+
+STRUCT_WIZDATA_ITEM_2004 *IndividualTaxData::NewWizData(ENUMTYPE_TAXWIZARD type)
+{
+    CTaxData_Form *data = nullptr;
+    if (type >= 1 && type <= 5)
+        data = CFormFactory::AllocWizardData(type);
+    else if (type == 6)
+        data = m_provMgr.NewWizardData();
+    if (!data)
+        return nullptr;
+    auto *item = new STRUCT_WIZDATA_ITEM_2004;
+    item->type = type;
+    item->pData = data;
+    m_wizards.push_back(item);
+    data->setCoupledReturn(m_bCoupled);
+    return item;
+}
+
+CTaxData_Form *IndividualTaxData::GetWizData(ENUMTYPE_TAXWIZARD type, bool create)
+{
+    for (auto *it : m_wizards)
+        if (it->type == type)
+            return it->pData;
+    if (!create)
+        return nullptr;
+    STRUCT_WIZDATA_ITEM_2004 *item = NewWizData(type);
+    return item ? item->pData : nullptr;
+}
+
+// ---- coupling, order, visitors ----
+
+void IndividualTaxData::SetCoupledReturn(bool coupled)
+{
+    m_bCoupled = coupled;
+    for (auto *it : m_forms)
+        it->pForm->setCoupledReturn(coupled);
+}
+
+void IndividualTaxData::AdjustT1KSToFrontPage()
+{
+    auto pos = std::find_if(m_forms.begin(), m_forms.end(), [](auto *it) { return it->type == kFormT1Summary; });
+    if (pos == m_forms.end() || pos == m_forms.begin())
+        return;
+    STRUCT_FORMDATA_ITEM_2004 *item = *pos;
+    m_forms.erase(pos);
+    m_forms.push_front(item);
+}
+
+bool IndividualTaxData::EnumTaxForms(CEnumTaxFormObj *v, void *context)
+{
+    v->begin(context);
+    for (auto *it : m_forms)
+        if (!v->doWork(it, context))
+            break;
+    return v->end(context);
+}
+
+bool IndividualTaxData::EnumTaxSlips(CEnumTaxSlipObj *v, void *context)
+{
+    v->begin(context);
+    for (auto *it : m_slips)
+        if (!v->doWork(it, context))
+            break;
+    return v->end(context);
+}
+
+void IndividualTaxData::EnumTaxNotes(CEnumTaxNoteObj *v, void *context)
+{
+    for (auto *it : m_notes)
+        if (!v->doWork(it, context))
+            break;
+}
+
+void IndividualTaxData::EnumTaxWizards(CEnumTaxWizardObj *v, void *context)
+{
+    for (auto *it : m_wizards)
+        v->doWork(it, context);
+}
+
+// ---- copies and comparison ----
+
+bool IndividualTaxData::softCopy(IndividualTaxData &other)
+{
+    m_iDataVersion = other.m_iDataVersion;
+    m_iNextUniqueId = other.m_iNextUniqueId;
+    if (m_iProvince != other.m_iProvince || m_forms.size() != other.m_forms.size()
+        || m_slips.size() != other.m_slips.size() || m_notes.size() != other.m_notes.size())
+        return false;
+    for (auto a = m_forms.begin(), b = other.m_forms.begin(); a != m_forms.end(); ++a, ++b) {
+        if ((*a)->type != (*b)->type)
+            return false;
+        (*a)->pForm->CopyFrom((*b)->pForm);
+    }
+    for (auto a = m_slips.begin(), b = other.m_slips.begin(); a != m_slips.end(); ++a, ++b) {
+        if ((*a)->type != (*b)->type)
+            return false;
+        (*a)->pSlip->CopyFrom((*b)->pSlip);
+    }
+    for (auto a = m_notes.begin(), b = other.m_notes.begin(); a != m_notes.end(); ++a, ++b)
+        (*a)->pNote->CopyFrom((*b)->pNote);
+    return true;
+}
+
+IndividualTaxData &IndividualTaxData::operator=(IndividualTaxData &other)
+{
+    if (this == &other)
+        return *this;
+    FreeData();
+    m_iDataVersion = other.m_iDataVersion;
+    m_iNextUniqueId = other.m_iNextUniqueId;
+    m_iProvince = other.m_iProvince;
+    m_provMgr.setMainProvince(ENUMTYPE_PROVINCE(m_iProvince));
+    m_provMgr.getProvMgr(ENUMTYPE_PROVINCE(m_iProvince), true);
+    for (auto *it : other.m_forms) {
+        if (STRUCT_FORMDATA_ITEM_2004 *n = NewFormDataItem(it->type, it->id, true, it->sharedId, true))
+            n->pForm->CopyFrom(it->pForm);
+    }
+    for (auto *it : other.m_slips) {
+        if (STRUCT_SLIPDATA_ITEM_2004 *n = NewSlipData(it->type, it->id, it->sharedId))
+            n->pSlip->CopyFrom(it->pSlip);
+    }
+    for (auto *it : other.m_notes)
+        NewNoteData(it->id)->pNote->CopyFrom(it->pNote);
+    for (auto *it : other.m_wizards) {
+        if (STRUCT_WIZDATA_ITEM_2004 *n = NewWizData(it->type))
+            n->pData->CopyFrom(it->pData);
+    }
+    // The ID counter is the source's, not what the rebuilt items advanced it to.
+    m_iNextUniqueId = other.m_iNextUniqueId;
+    return *this;
+}
+
+bool IndividualTaxData::operator==(IndividualTaxData &other)
+{
+    if (m_forms.size() != other.m_forms.size() || m_slips.size() != other.m_slips.size()
+        || m_notes.size() != other.m_notes.size())
+        return false;
+    for (auto *theirs : other.m_forms) {
+        const bool multi = GetCountOfForm(theirs->type) > 1 || other.GetCountOfForm(theirs->type) > 1;
+        bool matched = false;
+        for (auto *mine : m_forms) {
+            if (mine->type != theirs->type || (multi && mine->id != theirs->id))
+                continue;
+            if (!mine->pForm->IsDifferent(theirs->pForm)) {
+                matched = true;
+                break;
+            }
+        }
+        if (!matched)
+            return false;
+    }
+    for (auto *theirs : other.m_slips) {
+        bool matched = false;
+        for (auto *mine : m_slips)
+            if (mine->type == theirs->type && mine->id == theirs->id && !mine->pSlip->IsDifferent(theirs->pSlip)) {
+                matched = true;
+                break;
+            }
+        if (!matched)
+            return false;
+    }
+    for (auto *theirs : other.m_notes) {
+        bool matched = false;
+        for (auto *mine : m_notes)
+            if (mine->id == theirs->id && !mine->pNote->IsDifferent(theirs->pNote)) {
+                matched = true;
+                break;
+            }
+        if (!matched)
+            return false;
+    }
+    return true;
+}
+
+void IndividualTaxData::InitNewFormData(CTaxData_Form *)
+{
+}

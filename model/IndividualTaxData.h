@@ -1,0 +1,129 @@
+#pragma once
+// One person's return: the forms, slips, notes and wizard records it holds,
+// the next unique item ID, the jurisdiction and the person's plug-ins.
+#include <list>
+#include "CEnumTaxFormObj.h"
+#include "CEnumTaxNoteObj.h"
+#include "CEnumTaxSlipObj.h"
+#include "CEnumTaxWizardObj.h"
+#include "CMultiProvsTaxMgr.h"
+#include "CReservedArea.h"
+#include "CString.h"
+#include "TaxDataItems.h"
+#include "TaxEnums.h"
+
+struct DependantInfoStruct;
+class TaxData_TaxNote;
+
+class IndividualTaxData
+{
+public:
+    static constexpr int kDataVersion = 66098;
+    static constexpr int kFirstUniqueId = 100;
+
+    IndividualTaxData(ENUM_MultiProvsTaxMgrMode mode, DependantInfoStruct *dependants);
+    virtual ~IndividualTaxData();
+    IndividualTaxData(const IndividualTaxData &) = delete;
+
+    void FreeData();
+
+    // Factories: a new object the caller owns, or null.
+    static CTaxData_Form *AllocFedFormData(ENUMTYPE_FORM type);
+    static CTaxData_Form *AllocSlipData(ENUMTYPE_SLIP type);
+    static TaxData_TaxNote *AllocNoteData();
+
+    // Forms.
+    STRUCT_FORMDATA_ITEM_2004 *NewFormDataItem(ENUMTYPE_FORM type, int id, bool append, int sharedId, bool init);
+    STRUCT_FORMDATA_ITEM_2004 *GetFormDataItem(ENUMTYPE_FORM type, bool create);
+    CTaxData_Form *GetFormData(ENUMTYPE_FORM type, bool create);
+    void GetFormDataList(ENUMTYPE_FORM type, std::list<STRUCT_FORMDATA_ITEM_2004 *> &out);
+    bool HasForm(ENUMTYPE_FORM type) const;
+    int GetCountOfForm(ENUMTYPE_FORM type) const;
+    CTaxData_Form *GetMainFormData();
+    void RemoveFormData(CTaxData_Form *form, bool fromList, bool withRelated);
+    bool SetSharedForm(CTaxData_Form *form, int sharedId);
+    int GetFormID(CTaxData_Form *form) const;
+    int GetSharedFormID(CTaxData_Form *form) const;
+    STRUCT_FORMDATA_ITEM_2004 *FindFormItem(CTaxData_Form *form) const;
+    STRUCT_FORMDATA_ITEM_2004 *FindFormItemById(int id) const;
+
+    // Slips.
+    STRUCT_SLIPDATA_ITEM_2004 *NewSlipData(ENUMTYPE_SLIP type, int id, int sharedId);
+    CTaxData_Form *GetSlipData(ENUMTYPE_SLIP type, int id, bool create);
+    void GetSlipDataList(ENUMTYPE_SLIP type, std::list<STRUCT_SLIPDATA_ITEM_2004 *> &out);
+    int GetCountOfSlip(ENUMTYPE_SLIP type) const;
+    void RemoveSlipData(CTaxData_Form *slip);
+    bool SetSharedSlip(CTaxData_Form *slip, int sharedId);
+    int GetSlipID(CTaxData_Form *slip) const;
+    int GetSharedSlipID(CTaxData_Form *slip) const;
+    STRUCT_SLIPDATA_ITEM_2004 *FindSlipItem(CTaxData_Form *slip) const;
+    STRUCT_SLIPDATA_ITEM_2004 *FindSlipItemById(int id) const;
+    bool HasSharedComponent();
+
+    // Notes. A note given an ID below 1 takes the next unique ID, like every item.
+    STRUCT_NOTEDATA_ITEM_2004 *NewNoteData(int id);
+    TaxData_TaxNote *GetNoteData(int id, bool create);
+    void RemoveNoteData(CTaxData_Form *note);
+
+    // Wizard records (never stored in the return file).
+    STRUCT_WIZDATA_ITEM_2004 *NewWizData(ENUMTYPE_TAXWIZARD type);
+    CTaxData_Form *GetWizData(ENUMTYPE_TAXWIZARD type, bool create);
+
+    void SetCoupledReturn(bool coupled);
+    bool IsCoupled() const { return m_bCoupled; }
+    bool AllowForPrint(unsigned char) const { return true; }
+    void AdjustT1KSToFrontPage();
+
+    bool EnumTaxForms(CEnumTaxFormObj *v, void *context);
+    bool EnumTaxSlips(CEnumTaxSlipObj *v, void *context);
+    void EnumTaxNotes(CEnumTaxNoteObj *v, void *context);
+    void EnumTaxWizards(CEnumTaxWizardObj *v, void *context);
+
+    bool softCopy(IndividualTaxData &other);
+    IndividualTaxData &operator=(IndividualTaxData &other);
+    bool operator==(IndividualTaxData &other);
+    bool operator!=(IndividualTaxData &other) { return !(*this == other); }
+
+    int GetNextUniqueID() { return m_iNextUniqueId++; }
+    int PeekNextUniqueID() const { return m_iNextUniqueId; }
+    void SetNextUniqueID(int id) { m_iNextUniqueId = id; }
+
+    // New-form pre-fill: the values a new form takes from the rest of the return.
+    void InitNewFormData(CTaxData_Form *form);
+
+    int getProvince() const { return m_iProvince; }
+    void setProvince(int p) { m_iProvince = p; }
+    bool IsT1159Only() const { return m_iProvince == PROV_NR_T1159; }
+    CMultiProvsTaxMgr &getProvMgrs() { return m_provMgr; }
+    DependantInfoStruct *getDependants() const { return m_pDeps; }
+
+    std::list<STRUCT_FORMDATA_ITEM_2004 *> &forms() { return m_forms; }
+    std::list<STRUCT_SLIPDATA_ITEM_2004 *> &slips() { return m_slips; }
+    std::list<STRUCT_NOTEDATA_ITEM_2004 *> &notes() { return m_notes; }
+    std::list<STRUCT_WIZDATA_ITEM_2004 *> &wizards() { return m_wizards; }
+    const std::list<STRUCT_FORMDATA_ITEM_2004 *> &forms() const { return m_forms; }
+    const std::list<STRUCT_SLIPDATA_ITEM_2004 *> &slips() const { return m_slips; }
+    const std::list<STRUCT_NOTEDATA_ITEM_2004 *> &notes() const { return m_notes; }
+
+    double m_dT1MAmount = 0;
+    int m_iDataVersion = kDataVersion;
+    int m_iTaxYear = 0;
+    int m_iOpaque = -100;
+    CReservedArea m_reserved;
+    CString m_strPassword;
+
+private:
+    void releaseForm(CTaxData_Form *form);
+    int takeId(int id) { return id < 1 ? GetNextUniqueID() : id; }
+    STRUCT_FORMDATA_ITEM_2004 *singleFormItem(ENUMTYPE_FORM type) const;
+
+    CMultiProvsTaxMgr m_provMgr;
+    int m_iProvince = PROV_NONE;
+    int m_iNextUniqueId = kFirstUniqueId;
+    std::list<STRUCT_FORMDATA_ITEM_2004 *> m_forms;
+    std::list<STRUCT_SLIPDATA_ITEM_2004 *> m_slips;
+    std::list<STRUCT_NOTEDATA_ITEM_2004 *> m_notes;
+    std::list<STRUCT_WIZDATA_ITEM_2004 *> m_wizards;
+    DependantInfoStruct *m_pDeps;
+    bool m_bCoupled = false;
+};
