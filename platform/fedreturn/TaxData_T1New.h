@@ -203,6 +203,102 @@
     FIELD(Amt, mortgageForeclosure, "", "Mortgage foreclosure and conditional sale", FD_None) \
     FIELD(Amt, selfEmploymentIncome, "", "Self-employment income", FD_Calculated) \
     FIELD(Amt, earnedIncomeForF5532, "", "Working income for the Canada workers benefit", FD_Calculated) \
+    SECTION("Slip details") \
+    FIELD(Amt, otherEmploymentIncome2, "", "Other employment income (second amount)", FD_None) \
+    FIELD(Amt, incomeTaxWithheldOn, "", "Income from which tax was withheld", FD_None) \
+    FIELD(Int, indicator8Flag, "", "T4 indicator 8", FD_None) \
+    FIELD(Amt, slipCreditAmount, "", "Credit amount from slips", FD_None) \
+    FIELD(Amt, t4Box55Total, "", "PPIP premiums (T4 box 55)", FD_None) \
+    FIELD(Int, dependantCount1, "", "Dependant count 1", FD_None) \
+    FIELD(Int, dependantCount2, "", "Dependant count 2", FD_None) \
+    FIELD(Int, dependantCount3, "", "Dependant count 3", FD_None) \
+    FIELD(Amt, oasAmount1, "", "OAS amount (T4A(OAS) box 20)", FD_None) \
+    FIELD(Amt, oasAmount2, "", "OAS amount (T4A(OAS) box 21)", FD_None) \
+    FIELD(Int, disabilityMonths, "", "Months of disability benefits", FD_None) \
+    FIELD(Int, retirementMonths, "", "Months of retirement benefits", FD_None) \
+    FIELD(Amt, retirementBenefit, "", "CPP retirement benefit", FD_None) \
+    FIELD(Amt, t4eBox7, "", "T4E box 7", FD_None) \
+    FIELD(Amt, t4eBox17, "", "T4E box 17", FD_None) \
+    FIELD(Amt, t4eBox33, "", "T4E box 33", FD_None) \
+    FIELD(Amt, t4eBox21, "", "T4E box 21", FD_None) \
+    FIELD(Amt, t4eBox30, "", "T4E box 30", FD_None) \
+    FIELD(Amt, t4eAmountC37, "", "T4E amount C and box 37", FD_None) \
+    FIELD(Amt, rrspAnnuity, "", "RRSP annuity payments", FD_None) \
+    FIELD(Amt, rrspPension, "", "RRSP payments counted as pension", FD_None) \
+    FIELD(Amt, remainingBox16, "", "Remaining annuity payments (box 16)", FD_None) \
+    FIELD(Amt, hbpIncome, "", "HBP amount included on line 12900", FD_None) \
+    FIELD(Amt, llpIncome, "", "LLP amount included on line 12900", FD_None) \
+    FIELD(Amt, benefitAmount, "", "Benefit amount (RC62 box 10)", FD_None) \
+    FIELD(Amt, benefitRepayment, "", "Benefit repayment (RC62 box 12)", FD_None) \
+    FIELD(Amt, shelterAllowance, "", "Shelter allowance", FD_None) \
+    FIELD(Amt, t5007Box10, "", "Workers' compensation (T5007 box 10)", FD_None) \
+    FIELD(Amt, t5007Box11, "", "Social assistance (T5007 box 11)", FD_None) \
+    FIELD(Int, t5007Box11Flag, "", "T5007 box 11 present", FD_None) \
+    FIELD(Amt, t5006Amount, "", "T5006 amount", FD_None) \
+    FIELD(Amt, t5006AmountE, "", "T5006 amount E", FD_None) \
+    FIELD(Amt, t3AmountG, "", "T3 amount G", FD_None) \
+    FIELD(Amt, t3Box21, "", "T3 box 21", FD_None) \
+    FIELD(Amt, uccbAmount2, "", "UCCB amount 2", FD_None) \
+    FIELD(Amt, uccbAmount3, "", "UCCB amount 3", FD_None) \
+    FIELD(Amt, uccbRepayment2, "", "UCCB repayment 2", FD_None) \
+    SECTION("Statement details") \
+    FIELD(Amt, runningRental, "", "Running rental figure", FD_None) \
+    FIELD(Amt, farmingLossAccumulator, "", "Farming loss accumulator", FD_None) \
+    FIELD(Amt, restrictedFarmLossClaimed, "", "Restricted farm loss claimed", FD_None) \
+    FIELD(Int, rentalStatements, "", "Rental statements", FD_None) \
+    FIELD(Int, businessStatements, "", "Business statements", FD_None) \
+    FIELD(Int, professionalStatements, "", "Professional statements", FD_None) \
+    FIELD(Int, commissionStatements, "", "Commission statements", FD_None) \
+    FIELD(Int, farmingStatements, "", "Farming statements", FD_None) \
+    FIELD(Int, fishingStatements, "", "Fishing statements", FD_None) \
+    FIELD(Amt, partnershipAmount, "", "Partnership amount", FD_None) \
+    FIELD(Int, businessAlternativeFlag, "", "Alternative business result", FD_None) \
+    FIELD(Amt, businessAlternative1, "", "Alternative business amount 1", FD_None) \
+    FIELD(Amt, businessAlternative2, "", "Alternative business amount 2", FD_None) \
+    FIELD(Amt, accumulator1, "", "Accumulator 1", FD_None) \
+    FIELD(Amt, accumulator2, "", "Accumulator 2", FD_None) \
+    FIELD(Amt, accumulator3, "", "Accumulator 3", FD_None) \
+    FIELD(Amt, accumulator4, "", "Accumulator 4", FD_None) \
+    FIELD(Amt, accumulator5, "", "Accumulator 5", FD_None) \
+    FIELD(Amt, accumulator6, "", "Accumulator 6", FD_None) \
+    FIELD(Amt, accumulator7, "", "Accumulator 7", FD_None) \
+    FIELD(Amt, accumulator8, "", "Accumulator 8", FD_None) \
+    SECTION("Other figures") \
+    FIELD(Amt, foreignTaxAbove15Deduction, "", "Deduction for foreign tax above 15%", FD_None) \
+    FIELD(Amt, transferredTax, "", "Tax transferred with the split pension", FD_None) \
+    FIELD(Amt, taxDeductedAdjustment, "", "Tax-deducted adjustment", FD_None) \
+    FIELD(Amt, t2038LineC, "", "Investment tax credit: line C", FD_None) \
+    FIELD(Amt, t2038Result1, "", "Investment tax credit: result 1", FD_None) \
+    FIELD(Amt, t2038Result2, "", "Investment tax credit: result 2", FD_None) \
+    FIELD(Amt, t2209Total1, "", "Foreign tax credit total 1", FD_None) \
+    FIELD(Amt, t2209Total2, "", "Foreign tax credit total 2", FD_None) \
+    FIELD(Amt, t2209Total3, "", "Foreign tax credit total 3", FD_None) \
+    FIELD(Amt, t2209Total4, "", "Foreign tax credit total 4", FD_None) \
+    FIELD(Amt, hbpMinimumLastYear, "", "HBP minimum repayment (last assessment)", FD_None) \
+    FIELD(Amt, llpMinimumLastYear, "", "LLP minimum repayment (last assessment)", FD_None) \
+    FIELD(Amt, rc267Amount, "", "RC267 amount", FD_None) \
+    FIELD(Amt, rc268Amount, "", "RC268 amount", FD_None) \
+    FIELD(Amt, rc269Amount, "", "RC269 amount", FD_None) \
+    FIELD(Amt, rc269Credit, "", "RC269 credit", FD_None) \
+    FIELD(Amt, t746Amount, "", "T746 amount", FD_None) \
+    FIELD(Amt, t1229Income, "", "Resource income (T1229)", FD_None) \
+    FIELD(Amt, t691Sum, "", "Minimum tax amounts", FD_None) \
+    FIELD(Amt, selfEmpForSch6, "", "Self-employment income for the workers benefit", FD_None) \
+    FIELD(Amt, f5532ForRefMedSupp, "", "Working income for the medical supplement", FD_None) \
+    FIELD(Amt, supporting5354, "", "Supporting figure 5354", FD_None) \
+    FIELD(Amt, supporting67650, "67650", "Supporting figure 67650", FD_None) \
+    FIELD(Amt, supporting67820, "67820", "Supporting figure 67820", FD_None) \
+    FIELD(Amt, supporting67830, "67830", "Supporting figure 67830", FD_None) \
+    FIELD(Amt, supporting67840, "67840", "Supporting figure 67840", FD_None) \
+    FIELD(Amt, supporting67860, "67860", "Supporting figure 67860", FD_None) \
+    FIELD(Amt, supporting67910, "67910", "Supporting figure 67910", FD_None) \
+    FIELD(Amt, supporting68080, "68080", "Supporting figure 68080", FD_None) \
+    FIELD(Amt, supporting68100, "68100", "Supporting figure 68100", FD_None) \
+    FIELD(Amt, supporting68110, "68110", "Supporting figure 68110", FD_None) \
+    FIELD(Amt, supporting68150, "68150", "Supporting figure 68150", FD_None) \
+    FIELD(Int, indicator54950, "54950", "Indicator 54950", FD_None) \
+    FIELD(Amt, amount54950, "", "Amount 54950", FD_None) \
+    FIELD(Amt, supporting55320, "55320", "Supporting figure 55320", FD_None) \
     SECTION("Net income") \
     FIELD(Amt, pensionAdjustment, "20600", "Pension adjustment", FD_None) \
     FIELD(Amt, rppDeduction, "20700", "Registered pension plan deduction", FD_None) \
@@ -341,7 +437,7 @@
     FIELD(Amt, totalTaxDeducted, "43700", "Total income tax deducted", FD_Calculated) \
     FIELD(Amt, quebecTaxDeducted, "", "Quebec income tax deducted", FD_None) \
     FIELD(Amt, quebecTaxIncome, "", "Income on which Quebec tax was deducted", FD_None) \
-    FIELD(Amt, taxTransferQuebec, "43800", "Tax transfer for residents of Quebec", FD_None) \
+    FIELD(Amt, taxTransferQuebec, "43800", "Tax transfer for residents of Quebec (line 438)", FD_None) \
     FIELD(Amt, cppOverpayment, "44800", "CPP overpayment", FD_None) \
     FIELD(Amt, eiOverpayment, "45000", "Employment insurance overpayment", FD_None) \
     FIELD(Amt, medicalSupplement, "45200", "Refundable medical expense supplement", FD_None) \
