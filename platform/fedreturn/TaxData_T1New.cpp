@@ -518,6 +518,8 @@ void TaxData_T1New::CalculateFedTax1stStep()
 
 void TaxData_T1New::CalculateField404()
 {
+    // The tax on split income may arrive after the first step.
+    federalTax = P::cents(taxOnTaxableIncome + splitIncomeTax);
     const double eligible = pos(eligibleDividends);
     const double other = pos(taxableDividends - eligibleDividends);
     dividendTaxCredit = P::cents(eligible * P::kEligibleCreditRate + other * P::kOtherCreditRate);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include "MyDataStream.h"
 #include "TaxData_SchA_B.h"
+#include "TaxData_Sch8_14.h"
 #include "TaxData_T1159.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void federalTax_data();
     void federalTax();
     void worldIncomeTestThroughScheduleB();
+    void stepOrderAndScheduleEight();
     void status_data();
     void status();
     void names();
@@ -199,6 +201,35 @@ void TestT1Calc::worldIncomeTestThroughScheduleB()
     ab.CalculateSchB();
     QVERIFY(ab.isF350MaybeRate90());
     QCOMPARE(ab.allowedCredits.value(), ab.totalCredits.value());
+}
+
+// The calculation steps call the T1's members one by one, with figures from
+// other forms arriving in between; the result matches the whole-form pass.
+void TestT1Calc::stepOrderAndScheduleEight()
+{
+    TaxData_Sch8_14 s8;
+    s8.pensionableEarnings = 40000.0;
+    s8.contributionsDeducted = 2171.75; // 36,500 x 5.95%
+    s8.Calculate01();
+
+    TaxData_T1New t1;
+    t1.setMainTaxProvince(PROV_NR);
+    t1.dateOfBirth = QDate(1980, 1, 1);
+    t1.employmentIncome = 40000.0;
+    t1.incomeTaxableInProvince = 40000.0;
+    t1.eiPremiums = 664.0;
+    s8.getCPPRelatedAmounts(&t1);
+    t1.CalculatePass();
+    QCOMPARE(t1.cppEmploymentCredit.value(), 1806.75);
+    QCOMPARE(t1.basicFederalTax.value(), 3003.94); // as the 40,000 row of the table
+
+    // 100 of tax on split income taken after the first step still counts.
+    t1.CalculateFedTax1stStep();
+    t1.splitIncomeTax = 100.0;
+    t1.CalculateField404();
+    t1.CalculateField429AndNonResiSurTax();
+    QCOMPARE(t1.basicFederalTax.value(), 3103.94);
+    QVERIFY(!t1.IsNonRefTaxCreditAllUsed());
 }
 
 void TestT1Calc::status_data()
