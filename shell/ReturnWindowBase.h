@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-class ActionShowReturn;
+#include "ActionShowReturn.h"
 class CFamilyTaxData;
 
 class ReturnWindowBase : public QWidget
