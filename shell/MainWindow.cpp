@@ -130,7 +130,8 @@ void MainWindow::syncWndTitleAndStatus()
     ReturnWindowBase *current = currentReturnWindow();
     if (current) {
         setWindowTitle(QStringLiteral("%1 - %2").arg(productTitle(), current->getTitle()));
-        current->refreshReturnStatus();
+        QString status;
+        current->refreshReturnStatus(status);
     } else {
         setWindowTitle(QStringLiteral("%1 - Release date: %2").arg(productTitle(), releaseDate()));
         m_status3->clear();
@@ -234,7 +235,7 @@ void MainWindow::actionCloseReturn()
     ReturnWindowBase *w = currentReturnWindow();
     if (!w)
         return;
-    QString path;
+    CString path;
     if (w->onCloseReturn(path))
         removeReturnWindow(w);
 }

@@ -7,12 +7,12 @@ ReturnWindowBase::ReturnWindowBase(QWidget *parent) : QWidget(parent)
 
 ReturnWindowBase::~ReturnWindowBase() = default;
 
-QString ReturnWindowBase::getTitle() const
+QString ReturnWindowBase::getTitle()
 {
     return QStringLiteral("Untitled (unsaved)");
 }
 
-bool ReturnWindowBase::onCloseReturn(QString &path)
+bool ReturnWindowBase::onCloseReturn(CString &path)
 {
     path.clear();
     return true;
@@ -26,6 +26,8 @@ void ReturnWindowBase::setShowAction(ActionShowReturn *a)
 
 void ReturnWindowBase::updateShowActionText()
 {
-    if (m_showAction)
-        m_showAction->setText(showActionText());
+    if (!m_showAction)
+        return;
+    m_showAction->setObjectName(displayName());
+    m_showAction->setText(showActionText());
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "ActionShowReturn.h"
+#include "CString.h"
 class CFamilyTaxData;
 
 class ReturnWindowBase : public QWidget
@@ -17,15 +18,15 @@ public:
     ~ReturnWindowBase() override;
 
     // True when the return differs from what was opened or last saved.
-    virtual bool isChanged() const { return false; }
+    virtual bool isChanged() { return false; }
     // Folder, separator and file name, or "Untitled (unsaved)".
-    virtual QString getTitle() const;
-    // Recomputes the result lines and the status text, which it hands to
-    // MainWindow::showReturnResultInStatus.
-    virtual void refreshReturnStatus() {}
+    virtual QString getTitle();
+    // Recomputes the result lines and the status text (out), which it hands
+    // to MainWindow::showReturnResultInStatus.
+    virtual void refreshReturnStatus(QString &out) { out.clear(); }
     // Asks the closing questions; true when the window may close. path
     // receives the return file's path, when it has one.
-    virtual bool onCloseReturn(QString &path);
+    virtual bool onCloseReturn(CString &path);
     // The open return, or none.
     virtual CFamilyTaxData *getFamilyData() const { return nullptr; }
     // The page font size of this window changed (points).
@@ -37,12 +38,13 @@ public:
     void setWindowNumber(int n) { m_windowNumber = n; }
     QString displayName() const { return QStringLiteral("Return %1").arg(m_windowNumber); }
     // The label of the window's entry in the "Windows" menu.
-    QString showActionText() const { return displayName() + QStringLiteral(" - ") + getTitle(); }
+    QString showActionText() { return displayName() + QStringLiteral(" - ") + getTitle(); }
 
     // The entry is a child of this window and goes with it.
     ActionShowReturn *showAction() const { return m_showAction; }
     void setShowAction(ActionShowReturn *a);
-    // Renews the entry's label after the title changed (a save under a new name).
+    // Renews the entry's label (and object name: the display name) after the
+    // title changed (a save under a new name).
     void updateShowActionText();
 
 private:

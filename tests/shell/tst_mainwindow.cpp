@@ -19,10 +19,14 @@ class StubReturnWindow : public ReturnWindowBase
     Q_OBJECT
 public:
     explicit StubReturnWindow(const QString &title) : m_title(title) {}
-    bool isChanged() const override { return changed; }
-    QString getTitle() const override { return m_title; }
-    void refreshReturnStatus() override { MainWindow::getInstance()->showReturnResultInStatus(status); }
-    bool onCloseReturn(QString &path) override
+    bool isChanged() override { return changed; }
+    QString getTitle() override { return m_title; }
+    void refreshReturnStatus(QString &out) override
+    {
+        out = status;
+        MainWindow::getInstance()->showReturnResultInStatus(status);
+    }
+    bool onCloseReturn(CString &path) override
     {
         ++closeAsked;
         path = m_title;
@@ -401,6 +405,7 @@ void TestMainWindow::windowLabelsStayUnique()
     StubReturnWindow *a = openStub(QStringLiteral("a.r24"));
     StubReturnWindow *b = openStub(QStringLiteral("b.r24"));
     QCOMPARE(menuDump(menu), (QStringList{"Welcome", "Return 1 - a.r24", "Return 2 - b.r24"}));
+    QCOMPARE(b->showAction()->objectName(), QStringLiteral("Return 2"));
 
     // close the first: its page and entry go, the next return takes its place
     a->showAction()->trigger();
