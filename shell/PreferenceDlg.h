@@ -35,5 +35,5 @@ private:
 };
 
 // Splits text at every occurrence of delimiter, left to right; empty pieces
-// are kept. An empty delimiter gives no piece at all.
+// are kept. An empty delimiter gives an empty list.
 std::vector<std::string> explode(const std::string &delimiter, const std::string &text);
