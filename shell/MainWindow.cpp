@@ -260,6 +260,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (TabWndApp *app = TabWndApp::getMainApp())
+        app->checkLatestVersion();
 }
 
 void MainWindow::setupContextMenu(int kind, QMenu *menu)

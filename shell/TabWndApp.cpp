@@ -2,6 +2,7 @@
 #include "CBasicEvent.h"
 #include "CClock.h"
 #include "CMessageHook.h"
+#include "CWebInfoUtil.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -374,4 +375,20 @@ CString TabWndApp::GetTaxResult(const QString &path)
         return CString("cannot find return file");
     // Reading and calculating the return joins here with the return-file reader.
     return CString();
+}
+
+int TabWndApp::checkLatestVersion()
+{
+    if (m_config.MODEDEBUG)
+        return 0;
+    CString latest;
+    CWebInfoUtil().getInfoByTwoKeyWords("QT1NonResi-2024", "latest", latest);
+    if (!latest.isEmpty() && latest.compare(QLatin1String(kReleaseStamp)) > 0) {
+        const QString text = QStringLiteral("There is a new version of Corvella %s. You can go to").replace(
+                                 QLatin1String("%s"), QLatin1String("2024"))
+                             + QLatin1Char(' ') + QLatin1String(CT1AppConfig::makerWebHost()) + QLatin1Char(' ')
+                             + QStringLiteral("to download/install it again.");
+        gAppInformation(text, getMainWidget());
+    }
+    return 0;
 }

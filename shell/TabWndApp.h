@@ -72,6 +72,13 @@ public:
     // Batch result mode
     static void CmdlinePrintResult(const QString &folder, const QString &listFile);
     static CString GetTaxResult(const QString &path);
+    // Writes a return holding every form to Documents/testprint.r24.
+    static void createTestPrintFile();
+
+    // Latest-version query: tells the user when a newer release exists.
+    // Always 0; skipped in test mode.
+    static constexpr const char *kReleaseStamp = "20250327";
+    int checkLatestVersion();
 
     // Parts of the object the rest of the system reads
     CT1AppConfig &getConfig() { return m_config; }

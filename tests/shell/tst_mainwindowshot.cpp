@@ -22,6 +22,8 @@ void TestMainWindowShot::initTestCase()
 {
     CMessageHook::setMode(CMessageHook::Scripted);
     QCOMPARE(TabWndApp::getMainApp()->initApp(), 0);
+    // The latest-version query of each show goes to a closed local port.
+    TabWndApp::getMainApp()->getConfig().CorvellaWebServer = "127.0.0.1:1";
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

@@ -89,6 +89,8 @@ void TestRecentReturns::initTestCase()
 {
     CMessageHook::setMode(CMessageHook::Scripted);
     QCOMPARE(app()->initApp(), 0);
+    // The latest-version query of each show goes to a closed local port.
+    TabWndApp::getMainApp()->getConfig().CorvellaWebServer = "127.0.0.1:1";
     QApplication::setQuitOnLastWindowClosed(false);
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openedUrl");
     m_dir = QDir::homePath() + QStringLiteral("/Documents/returns");

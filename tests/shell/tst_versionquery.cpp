@@ -1,0 +1,180 @@
+#include <QtTest>
+#include <QTemporaryDir>
+#include <memory>
+#include "CMessageHook.h"
+#include "CWebInfoUtil.h"
+#include "MainWindow.h"
+#include "QWebClient.h"
+#include "TabWndApp.h"
+#include "support/TestCertificates.h"
+#include "support/TestTlsServer.h"
+
+namespace {
+const QString kNewVersionText = QStringLiteral(
+    "There is a new version of Corvella 2024. You can go to www.corvella.invalid to download/install it again.");
+}
+
+class TestVersionQuery : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void replyCodeAndAnswer_data();
+    void replyCodeAndAnswer();
+    void newVersionMessage_data();
+    void newVersionMessage();
+    void noQueryInTestMode();
+    void eachShowOfTheMainWindowAsks();
+
+private:
+    TabWndApp *app() { return TabWndApp::getMainApp(); }
+
+    QTemporaryDir m_dir;
+    TestCertificates m_certs;
+    std::unique_ptr<TestTlsServer> m_server;
+};
+
+void TestVersionQuery::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY2(m_certs.make(m_dir.filePath("certs")), qPrintable(m_certs.error()));
+    qputenv(QWebClient::testCaVariable(), QFile::encodeName(m_certs.caCertPath()));
+    m_server = std::make_unique<TestTlsServer>(m_certs.serverCertPath(), m_certs.serverKeyPath());
+    QVERIFY(m_server->startServer());
+    CMessageHook::setMode(CMessageHook::Scripted);
+    QCOMPARE(app()->initApp(), 0);
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestVersionQuery::init()
+{
+    app()->getConfig().MODEDEBUG = false;
+    app()->getConfig().CorvellaWebServer = QStringLiteral("127.0.0.1:%1").arg(m_server->port());
+    m_server->setAnswer(404, "");
+    CMessageHook::clearShown();
+}
+
+void TestVersionQuery::cleanupTestCase()
+{
+    delete MainWindow::existingInstance();
+    m_server.reset();
+}
+
+void TestVersionQuery::replyCodeAndAnswer_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("answer");
+
+    const QString untouched = QStringLiteral("<untouched>");
+    QTest::newRow("200") << 200 << QByteArray("200 20250328") << 200 << "20250328";
+    QTest::newRow("199, blanks and line feeds") << 200 << QByteArray("  199\n\t20260101\r\n") << 199 << "20260101";
+    QTest::newRow("201, only the first token") << 200 << QByteArray("201 abc def") << 201 << "abc";
+    QTest::newRow("200 without a token") << 200 << QByteArray("200") << 200 << "";
+    QTest::newRow("198") << 200 << QByteArray("198 20990101") << 198 << untouched;
+    QTest::newRow("202") << 200 << QByteArray("202 20990101") << 202 << untouched;
+    QTest::newRow("404 in the body") << 200 << QByteArray("404 20990101") << 404 << untouched;
+    QTest::newRow("negative") << 200 << QByteArray("-7 x") << -7 << untouched;
+    QTest::newRow("no number") << 200 << QByteArray("latest 20990101") << -1 << untouched;
+    QTest::newRow("empty") << 200 << QByteArray() << -1 << untouched;
+    QTest::newRow("server error") << 500 << QByteArray("200 20990101") << -1 << untouched;
+    QTest::newRow("long token cut") << 200 << "200 " + QByteArray(300, '9') << 200
+                                    << QString(CWebInfoUtil::kMaxToken, QLatin1Char('9'));
+}
+
+void TestVersionQuery::replyCodeAndAnswer()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(int, code);
+    QFETCH(QString, answer);
+    m_server->setAnswer(status, body);
+    const int before = m_server->requestCount();
+
+    CString got("<untouched>");
+    QCOMPARE(CWebInfoUtil().getInfoByTwoKeyWords("QT1NonResi-2024", "latest", got), code);
+    QCOMPARE(QString(got), answer);
+
+    QCOMPARE(m_server->requestCount(), before + 1);
+    const TestTlsServer::Request r = m_server->lastRequest();
+    QCOMPARE(r.method, QByteArray("POST"));
+    QCOMPARE(r.path, QByteArray("/phpproj/corvweb/info/corvellainfo.php"));
+    QCOMPARE(r.body, QByteArray("kw1=QT1NonResi-2024&kw2=latest"));
+    QCOMPARE(r.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+}
+
+void TestVersionQuery::newVersionMessage_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("next day") << 200 << QByteArray("200 20250328") << true;
+    QTest::newRow("199 later year") << 200 << QByteArray("199 20260101") << true;
+    QTest::newRow("same stamp") << 200 << QByteArray("200 20250327") << false;
+    QTest::newRow("earlier stamp") << 200 << QByteArray("201 20250326") << false;
+    QTest::newRow("404 with a later stamp") << 200 << QByteArray("404 20990101") << false;
+    QTest::newRow("empty reply") << 200 << QByteArray() << false;
+    QTest::newRow("200 without a token") << 200 << QByteArray("200") << false;
+    QTest::newRow("failed post") << 503 << QByteArray("200 20990101") << false;
+}
+
+void TestVersionQuery::newVersionMessage()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, shown);
+    m_server->setAnswer(status, body);
+    const int before = m_server->requestCount();
+
+    QCOMPARE(app()->checkLatestVersion(), 0);
+
+    QCOMPARE(m_server->requestCount(), before + 1);
+    QCOMPARE(m_server->lastRequest().body, QByteArray("kw1=QT1NonResi-2024&kw2=latest"));
+    const QList<CMessageHook::Shown> messages = CMessageHook::shown();
+    if (shown) {
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].kind, CMessageHook::Information);
+        QCOMPARE(messages[0].text, kNewVersionText);
+    } else {
+        QVERIFY(messages.isEmpty());
+    }
+}
+
+void TestVersionQuery::noQueryInTestMode()
+{
+    app()->getConfig().MODEDEBUG = true;
+    m_server->setAnswer(200, "200 20990101");
+    const int before = m_server->requestCount();
+    QCOMPARE(app()->checkLatestVersion(), 0);
+    QCOMPARE(m_server->requestCount(), before);
+    QVERIFY(CMessageHook::shown().isEmpty());
+}
+
+void TestVersionQuery::eachShowOfTheMainWindowAsks()
+{
+    m_server->setAnswer(200, "200 20250101");
+    const int before = m_server->requestCount();
+    MainWindow *w = MainWindow::getInstance();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(m_server->requestCount(), before + 1);
+    w->hide();
+    w->show();
+    QCOMPARE(m_server->requestCount(), before + 2);
+    QVERIFY(CMessageHook::shown().isEmpty());
+    w->hide();
+}
+
+int main(int argc, char **argv)
+{
+    TabWndApp *app = TabWndApp::initMainApp(argc, argv);
+    TestVersionQuery t;
+    const int r = QTest::qExec(&t, argc, argv);
+    delete app;
+    return r;
+}
+#include "tst_versionquery.moc"
