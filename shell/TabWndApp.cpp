@@ -1,6 +1,7 @@
 #include "TabWndApp.h"
 #include "CBasicEvent.h"
 #include "CClock.h"
+#include "CFamilyTaxData.h"
 #include "CMessageHook.h"
 #include "CWebInfoUtil.h"
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <QDebug>
 #include <list>
+#include <memory>
 
 TabWndApp *TabWndApp::s_app = nullptr;
 QString TabWndApp::s_appTitle;
@@ -373,9 +375,14 @@ CString TabWndApp::GetTaxResult(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return CString("cannot find return file");
-    // Reading and calculating the return joins here with the return-file reader.
+    int result = 0;
+    std::unique_ptr<CFamilyTaxData> family(CFamilyTaxData::serializeFromFile(CString(path), result));
+    if (result != 0 || !family)
+        return CString(QStringLiteral("return file read error, read error %1").arg(result));
+    // The status line after a whole recalculation joins here with the calculation.
     return CString();
 }
+
 
 int TabWndApp::checkLatestVersion()
 {
