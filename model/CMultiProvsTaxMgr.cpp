@@ -19,6 +19,15 @@ bool CMultiProvsTaxMgr::FreeFormData(CTaxData_Form *, bool) { return false; }
 ENUMTYPE_FORM CMultiProvsTaxMgr::FindRelatedForm1(ENUMTYPE_FORM) { return 0; }
 CTaxData_Form *CMultiProvsTaxMgr::NewWizardData() { return nullptr; }
 bool CMultiProvsTaxMgr::FreeWizardData() { return true; }
+CTaxData_Form *CMultiProvsTaxMgr::NewFormDataForProv(ENUMTYPE_PROVINCE, ENUMTYPE_FORM) { return nullptr; }
+void CMultiProvsTaxMgr::SetTaxReturnDefaultValues(TaxData_T1New *, TaxData_Sch5 *) {}
+
+void CMultiProvsTaxMgr::GetActiveProvinces(std::list<unsigned int> &out) const
+{
+    for (int i = 0; i < PROV_SLOT_COUNT; ++i)
+        if (m_managers[i])
+            out.push_back(unsigned(i));
+}
 
 void CMultiProvsTaxMgr::FreeData()
 {

@@ -2,10 +2,13 @@
 // The jurisdiction plug-ins of one person's return: at most one manager per
 // code 0..13, loaded on demand, and the fan-out of provincial requests.
 #include <QString>
+#include <list>
 #include "TaxEnums.h"
 
 class CProvincialTaxManager;
 class CTaxData_Form;
+class TaxData_Sch5;
+class TaxData_T1New;
 class QLibrary;
 struct DependantInfoStruct;
 
@@ -27,6 +30,10 @@ public:
     ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM type);
     CTaxData_Form *NewWizardData();
     bool FreeWizardData();
+    // The manager of the code (loaded without reload when needed) makes the form.
+    CTaxData_Form *NewFormDataForProv(ENUMTYPE_PROVINCE code, ENUMTYPE_FORM type);
+    void SetTaxReturnDefaultValues(TaxData_T1New *t1, TaxData_Sch5 *s5);
+    void GetActiveProvinces(std::list<unsigned int> &out) const;
     void FreeData();
     void killAll() { FreeData(); }
 
