@@ -15,12 +15,6 @@ bool getOSLibFilename(const QString &name, QString &path)
     return true;
 }
 
-void getCurTimeStr(CString &out, const char *format)
-{
-    const QString fmt = (format && *format) ? QString::fromUtf8(format) : QStringLiteral("yyyy-MM-dd hh:mm:ss");
-    out = CClock::now().toString(fmt);
-}
-
 namespace {
 constexpr int kMaxNameBytes = 200;
 

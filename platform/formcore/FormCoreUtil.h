@@ -1,4 +1,5 @@
 #pragma once
+#include "DateUtil.h"
 // File-name, library-path and time helpers of the base library.
 #include <QString>
 #include "CString.h"
@@ -9,9 +10,6 @@
 // application object exists yet; the library is never looked up anywhere else.
 bool getOSLibFilename(const QString &name, QString &path);
 
-// The time of the application's clock (CClock::now) in `out`, written with a
-// QDateTime format ("yyyy-MM-dd hh:mm:ss" when the format is null or empty).
-void getCurTimeStr(CString &out, const char *format);
 
 // Makes `name` usable as one file name inside a folder, in place: control
 // characters are dropped, '/' and '\' become '_', every ".." is removed,

@@ -1,0 +1,19 @@
+#pragma once
+// Reading whole files and resources, and making folders.
+#include <QString>
+#include <string>
+
+// The file or Qt resource at path as UTF-8 text (a BOM is dropped), line ends
+// untouched. An empty text when it cannot be read; ok tells the two empties
+// apart. The flags (64 by custom) choose nothing: every file is read this way.
+QString loadFileToQString(const QString &path, int flags = 64, bool *ok = nullptr);
+
+// The file or resource's bytes exactly as stored (no decoding: some tables are
+// in an 8-bit code page). 0 on success, -1 when it cannot be read (out emptied).
+// The two option arguments choose nothing.
+int loadFileToString(const QString &path, std::string &out, int options = 64, int options2 = 64);
+std::string loadFileToString(const QString &path);
+
+// Makes sure the folder exists, creating missing parents. True when it exists
+// afterwards.
+bool makeFolderExists(const QString &path);

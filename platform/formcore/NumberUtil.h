@@ -1,0 +1,21 @@
+#pragma once
+// Numbers read from and written to text.
+#include "CString.h"
+#include <string>
+
+// A text read as a number: blanks, "$" and thousands commas are ignored; an
+// empty text, or one that is not a number, gives 0 ("20.0" gives 20).
+double myStringToDouble(const QString &text);
+double myStringToDouble(const std::string &utf8);
+double myStringToDouble(const char *utf8);
+
+// A number as text by format code: code n >= 0 gives n decimals ("1234.50" for
+// 2); code -n gives n decimals with thousands commas ("1,234.50" for -2).
+// Codes are limited to 10 decimals. Rounds half away from zero; never "-0.00".
+void myDoubleToString(double value, int format, CString &out);
+CString myDoubleToString(double value, int format);
+// The usual amount text: two decimals, thousands commas.
+inline CString formatAmount(double value) { return myDoubleToString(value, -2); }
+
+// numerator / denominator, or ifZero when the denominator is 0.
+double div(double numerator, double denominator, double ifZero);
