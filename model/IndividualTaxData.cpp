@@ -575,6 +575,12 @@ QDate dateOf(const CTaxData_Form *f, const char *r) { return f ? f->value(QStrin
 bool put(CTaxData_Form *f, const char *r, const QVariant &v) { return f && f->setValue(QString::fromLatin1(r), v); }
 
 bool hasSpouseStatus(int status) { return status >= 0 && status < 2; }
+// The T1's marital status; "not given" when the form holds none.
+int maritalOf(const CTaxData_Form *t1)
+{
+    const QVariant v = t1 ? t1->value(QString::fromLatin1(role::maritalStatus)) : QVariant();
+    return v.isValid() ? v.toInt() : int(MARITAL_NONE);
+}
 
 // The jurisdiction's own form of the Schedule 11 and Schedule 2 sets.
 ENUMTYPE_FORM provS11Form(int code)
@@ -669,7 +675,7 @@ void IndividualTaxData::SetTaxReturnDefaultValues()
     CTaxData_Form *t1 = getT1();
     if (!t1)
         return;
-    if (hasSpouseStatus(intOf(t1, role::maritalStatus))) {
+    if (hasSpouseStatus(maritalOf(t1))) {
         if (STRUCT_FORMDATA_ITEM_2004 *s5 = ensureForm(FORM_SCH5))
             put(s5->pForm, role::spouseClaim, 1);
     } else {
@@ -741,7 +747,7 @@ bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM type)
 void IndividualTaxData::CanAddNewForm(ENUMTYPE_FORM type, std::list<CString> &messages)
 {
     static const ENUMTYPE_FORM spouseTransfer[] = {3, 26, 43, 47, 64, 68, 72, 76, 79, 82, 90};
-    const bool canClaimSpouse = hasSpouseStatus(intOf(getT1(), role::maritalStatus));
+    const bool canClaimSpouse = hasSpouseStatus(maritalOf(getT1()));
     if (std::find(std::begin(spouseTransfer), std::end(spouseTransfer), type) != std::end(spouseTransfer)) {
         if (!canClaimSpouse)
             messages.push_back(CString(
@@ -982,7 +988,7 @@ void IndividualTaxData::GetPersonalBasicInfo(CString &sin, CString &givenName, C
 ENUMTYPE_MARITAL_STATUS IndividualTaxData::GetMaritalStatus()
 {
     CTaxData_Form *t1 = getT1();
-    return t1 ? ENUMTYPE_MARITAL_STATUS(intOf(t1, role::maritalStatus)) : MARITAL_NONE;
+    return ENUMTYPE_MARITAL_STATUS(maritalOf(t1));
 }
 
 void IndividualTaxData::SetMaritalStatus(ENUMTYPE_MARITAL_STATUS status)
@@ -997,7 +1003,7 @@ bool IndividualTaxData::isSpouseRelated()
     CTaxData_Form *t1 = getT1();
     if (!t1)
         return false;
-    if (hasSpouseStatus(intOf(t1, role::maritalStatus)))
+    if (hasSpouseStatus(maritalOf(t1)))
         return true;
     return false;
 }
