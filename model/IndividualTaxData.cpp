@@ -563,9 +563,12 @@ const char *const electionFlag = "electionFlag";
 // T183 and RC71: the e-signature request; T183 and T1013: the signing date
 const char *const esignRequestId = "esignRequestId";
 const char *const signDate = "signDate";
-// T185
-const char *const padDate = "padDate";
-const char *const padNote = "padNote";
+// T1135, T1013 and T185: their own filing record
+const char *const formAmended = "amended";
+const char *const formConfirmation = "confirmation";
+const char *const formMessage = "message";
+const char *const sentDate = "sentDate";
+const char *const note = "note";
 } // namespace role
 
 QString text(const CTaxData_Form *f, const char *r) { return f ? f->value(QString::fromLatin1(r)).toString() : QString(); }
@@ -1103,11 +1106,11 @@ void IndividualTaxData::updateFilingStatus(ENUMTYPE_FORM type, int status, const
         break;
     }
     case FORM_T1135: {
-        const bool amended = intOf(f, role::amended) != 0;
+        const bool amended = intOf(f, role::formAmended) != 0;
         put(f, role::filingStatus, status);
         put(f, role::filingTime, QString(now));
         if (status == 1) {
-            put(f, role::confirmation, QString(value));
+            put(f, role::formConfirmation, QString(value));
             if (amended)
                 put(f, role::filingStatus, 3);
         } else if (amended) {
@@ -1121,22 +1124,24 @@ void IndividualTaxData::updateFilingStatus(ENUMTYPE_FORM type, int status, const
         put(f, role::filingStatus, status);
         put(f, role::filingTime, QString(now));
         if (status == 1) {
-            put(f, role::confirmation, QString(value));
-            put(f, role::filingMessage, QString());
+            put(f, role::formConfirmation, QString(value));
+            put(f, role::formMessage, QString());
         } else {
-            put(f, role::filingMessage, QString(value));
+            put(f, role::formMessage, QString(value));
         }
         break;
-    case FORM_T185:
+    case FORM_T185: {
         if (status != 1)
             break;
-        put(f, role::confirmation, QString(value));
-        put(f, role::padDate, CClock::today());
-        // The moment of sending, date and time.
-        put(f, role::padNote,
+        // The moment of sending: today's date and the time of day.
+        const QDateTime sent = CClock::now();
+        put(f, role::formConfirmation, QString(value));
+        put(f, role::sentDate, sent.date());
+        put(f, role::note,
             QStringLiteral("You sent a PAD at %1, confirmation number [%2].")
-                .arg(CClock::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), value));
+                .arg(sent.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), value));
         break;
+    }
     default:
         break;
     }
