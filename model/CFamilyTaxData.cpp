@@ -4,6 +4,7 @@
 #include "FormPredicates.h"
 #include "FormTables.h"
 #include "FormTypes.h"
+#include "TaxData_T778New.h"
 #include <QComboBox>
 #include <QTextStream>
 
@@ -350,8 +351,11 @@ int CFamilyTaxData::SyncT778ToSpouseReturn()
         return 0;
     IndividualTaxData *me = getCurIndvTaxData();
     IndividualTaxData *other = getNonCurIndvTaxData();
-    if (!me || !other || !me->GetFormData(FORM_T778, false) || !other->GetFormData(FORM_T778, false))
+    auto *mine = me ? dynamic_cast<TaxData_T778New *>(me->GetFormData(FORM_T778, false)) : nullptr;
+    auto *theirs = other ? dynamic_cast<TaxData_T778New *>(other->GetFormData(FORM_T778, false)) : nullptr;
+    if (!mine || !theirs)
         return 1;
+    theirs->SyncWithSpouseT778(mine);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "CFamilyTaxData.h"
 #include "CMessageHook.h"
 #include "DataNewReturnBasic.h"
+#include "CClock.h"
 #include "FormTypes.h"
 
 namespace {
@@ -44,6 +45,7 @@ class TestFamily : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { CMessageHook::setMode(CMessageHook::Scripted); }
+    void cleanup() { CClock::release(); }
 
     void onlyTaxpayerAndSpouseCanBeCurrent_data()
     {
@@ -161,6 +163,71 @@ private slots:
         QCOMPARE(single.getSpouse()->GetCountOfForm(FORM_ALL), 0);
     }
 
+    void pensionSplitIsWrittenInBothSpouses()
+    {
+        CFamilyTaxData f(MODE_NEW_RETURN);
+        coupledReturn(f);
+        QVERIFY(!f.setFedAmount(10321, 0, 1500)); // no T1032 yet
+        QVERIFY(f.NewFormDataItem(FORM_T1032, 0, true, 0, true));
+        QVERIFY(f.setFedAmount(10321, 0, 1500));
+        QVERIFY(f.setFedAmount(10322, 7, 0));
+        for (IndividualTaxData *p : {f.getTaxpayer(), f.getSpouse()}) {
+            CTaxData_Form *t1032 = p->GetFormData(FORM_T1032, false);
+            QVERIFY(t1032);
+            QCOMPARE(t1032->amount(QStringLiteral("splitAmount")), 1500.0);
+            QCOMPARE(t1032->value(QStringLiteral("electionFlag")).toInt(), 1);
+        }
+        QVERIFY(!f.setFedAmount(999, 1, 1));
+    }
+
+    void signatureFieldsAndFilingRecordsOfTheFilingForms()
+    {
+        CClock::setFixed(QDateTime(QDate(2025, 3, 2), QTime(9, 30, 5)));
+        CFamilyTaxData f(MODE_NEW_RETURN);
+        newReturn(f, PROV_NR, MARITAL_SINGLE);
+        QVERIFY(!f.setFedString(10002, CString("req-1")));
+        CTaxData_Form *t183 = f.GetFormData(FORM_T183, true);
+        CTaxData_Form *rc71 = f.GetFormData(FORM_RC71, true);
+        QVERIFY(f.setFedString(10002, CString("req-1")));
+        QVERIFY(f.setFedString(10005, CString("req-2")));
+        QVERIFY(!f.setFedString(10003, CString("x")));
+        QCOMPARE(t183->value(QStringLiteral("esignRequestId")).toString(), QStringLiteral("req-1"));
+        QCOMPARE(rc71->value(QStringLiteral("esignRequestId")).toString(), QStringLiteral("req-2"));
+        int signedFlag = -1;
+        QVERIFY(f.getFedAmountClaimed(10003, signedFlag));
+        QCOMPARE(signedFlag, 0);
+        t183->setValue(QStringLiteral("signDate"), QDate(2025, 3, 1));
+        QVERIFY(f.getFedAmountClaimed(10003, signedFlag));
+        QCOMPARE(signedFlag, 1);
+        QVERIFY(f.getFedAmountClaimed(10004, signedFlag)); // no T1013
+        QCOMPARE(signedFlag, 0);
+
+        CTaxData_Form *t1135 = f.GetFormData(FORM_T1135, true);
+        t1135->setValue(QStringLiteral("amended"), 1);
+        f.updateFilingStatus(FORM_T1135, 1, CString("CONF1"));
+        QCOMPARE(t1135->value(QStringLiteral("filingStatus")).toInt(), 3);
+        QCOMPARE(t1135->value(QStringLiteral("confirmation")).toString(), QStringLiteral("CONF1"));
+        QCOMPARE(t1135->value(QStringLiteral("filingTime")).toString(), QStringLiteral("2025-03-02 09:30:05"));
+
+        CTaxData_Form *t1013 = f.GetFormData(FORM_T1013, true);
+        f.updateFilingStatus(FORM_T1013, 1, CString("OK7"));
+        QCOMPARE(t1013->value(QStringLiteral("filingStatus")).toInt(), 1);
+        QCOMPARE(t1013->value(QStringLiteral("confirmation")).toString(), QStringLiteral("OK7"));
+        // A failure after a success leaves the success in place.
+        f.updateFilingStatus(FORM_T1013, 0, CString("refused"));
+        QCOMPARE(t1013->value(QStringLiteral("filingStatus")).toInt(), 1);
+        QVERIFY(t1013->value(QStringLiteral("message")).toString().isEmpty());
+
+        CTaxData_Form *pad = f.GetFormData(FORM_T185, true);
+        f.updateFilingStatus(FORM_T185, 0, CString("no"));
+        QVERIFY(pad->value(QStringLiteral("note")).toString().isEmpty());
+        f.updateFilingStatus(FORM_T185, 1, CString("P-9"));
+        QCOMPARE(pad->value(QStringLiteral("confirmation")).toString(), QStringLiteral("P-9"));
+        QCOMPARE(pad->value(QStringLiteral("sentDate")).toDate(), QDate(2025, 3, 2));
+        QCOMPARE(pad->value(QStringLiteral("note")).toString(),
+                 QStringLiteral("You sent a PAD at 2025-03-02 09:30:05, confirmation number [P-9]."));
+    }
+
     void provinceChangeTakesOnlyThisEditionsJurisdictions_data()
     {
         QTest::addColumn<int>("code");
@@ -222,6 +289,18 @@ private slots:
         QCOMPARE(copy->sharedId, other->id);
         QVERIFY(!copy->pForm->IsDifferent(other->pForm));
 
+        // An edit of either twin reaches the other through its linked ID, and
+        // no unrelated statement of the same type.
+        const double unrelatedRents = unrelated->pForm->amount(QStringLiteral("grossRents"));
+        QVERIFY(other->pForm->setValue(QStringLiteral("grossRents"), 24000.0));
+        sp->FindFormItemById(other->sharedId)->pForm->SyncSharedCopy(other->pForm);
+        QCOMPARE(copy->pForm->amount(QStringLiteral("grossRents")), 24000.0);
+        QVERIFY(copy->pForm->setValue(QStringLiteral("grossRents"), 18000.0));
+        tp->FindFormItemById(copy->sharedId)->pForm->SyncSharedCopy(copy->pForm);
+        QCOMPARE(other->pForm->amount(QStringLiteral("grossRents")), 18000.0);
+        QCOMPARE(unrelated->pForm->amount(QStringLiteral("grossRents")), unrelatedRents);
+        QCOMPARE(twin->pForm->amount(QStringLiteral("grossRents")), unrelatedRents);
+
         const int before = sp->GetCountOfForm(FORM_ALL);
         f.UnShareTaxFormWithSpouse(mine->pForm);
         QCOMPARE(mine->sharedId, 0);
@@ -233,6 +312,26 @@ private slots:
         f.UnShareTaxFormWithSpouse(other->pForm);
         QCOMPARE(other->sharedId, 0);
         QCOMPARE(sp->GetCountOfForm(FORM_ALL), before - 1);
+    }
+
+    void childCareIsSyncedFromTheCurrentPerson()
+    {
+        CFamilyTaxData single(MODE_NEW_RETURN);
+        newReturn(single, PROV_NR, MARITAL_MARRIED);
+        QCOMPARE(single.SyncT778ToSpouseReturn(), 0);
+
+        CFamilyTaxData f(MODE_NEW_RETURN);
+        coupledReturn(f);
+        CTaxData_Form *mine = f.getTaxpayer()->GetFormData(FORM_T778, true);
+        QCOMPARE(f.SyncT778ToSpouseReturn(), 1);
+        CTaxData_Form *theirs = f.getSpouse()->GetFormData(FORM_T778, true);
+        QVERIFY(mine && theirs);
+        QVERIFY(mine->setValue(QStringLiteral("childCareDeduction"), 3200.0));
+        QVERIFY(mine->setValue(QStringLiteral("higherIncomeIndicator"), 1));
+        QCOMPARE(f.SyncT778ToSpouseReturn(), 0);
+        QCOMPARE(theirs->amount(QStringLiteral("spouseChildCareDeduction")), 3200.0);
+        QCOMPARE(theirs->value(QStringLiteral("spouseHigherIncome")).toInt(), 1);
+        QCOMPARE(mine->amount(QStringLiteral("spouseChildCareDeduction")), 0.0);
     }
 
     void slipSharingLinksByIdAndIgnoresAnUnnumberedSlip()
