@@ -4,6 +4,7 @@
 #include "FormPredicates.h"
 #include "FormTables.h"
 #include "FormTypes.h"
+#include "TaxData_T1New.h"
 #include "TaxData_T778New.h"
 #include <QComboBox>
 #include <QTextStream>
@@ -365,8 +366,11 @@ int CFamilyTaxData::SyncMailingAddrToSpouseReturn()
         return 0;
     IndividualTaxData *me = getCurIndvTaxData();
     IndividualTaxData *other = getNonCurIndvTaxData();
-    if (!me || !other || !me->getT1() || !other->getT1())
+    auto *mine = me ? dynamic_cast<TaxData_T1New *>(me->getT1()) : nullptr;
+    auto *theirs = other ? dynamic_cast<TaxData_T1New *>(other->getT1()) : nullptr;
+    if (!mine || !theirs)
         return 0;
+    theirs->SyncWithSpouseMailingAddr(mine);
     return 1;
 }
 
@@ -553,7 +557,8 @@ void CFamilyTaxData::getReport(int, QString &out)
         if (status == 1 || status == 3)
             continue;
         CString full;
-        p->getFedStringClaimed(17, full);
+        if (auto *real = dynamic_cast<TaxData_T1New *>(t1))
+            real->ConstructFullName(full);
         out += full;
         out += status == 2 ? QStringLiteral(": (amended)") : QStringLiteral(": (not filed/unknown)");
         out += QStringLiteral("  ");

@@ -678,7 +678,8 @@ void IndividualTaxData::SetTaxReturnDefaultValues()
     CTaxData_Form *t1 = getT1();
     if (!t1)
         return;
-    if (hasSpouseStatus(maritalOf(t1))) {
+    auto *realT1 = dynamic_cast<TaxData_T1New *>(t1);
+    if (realT1 ? realT1->CanClaimSpouse() : hasSpouseStatus(maritalOf(t1))) {
         if (STRUCT_FORMDATA_ITEM_2004 *s5 = ensureForm(FORM_SCH5))
             put(s5->pForm, role::spouseClaim, 1);
     } else {
@@ -750,7 +751,8 @@ bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM type)
 void IndividualTaxData::CanAddNewForm(ENUMTYPE_FORM type, std::list<CString> &messages)
 {
     static const ENUMTYPE_FORM spouseTransfer[] = {3, 26, 43, 47, 64, 68, 72, 76, 79, 82, 90};
-    const bool canClaimSpouse = hasSpouseStatus(maritalOf(getT1()));
+    auto *t1 = dynamic_cast<TaxData_T1New *>(getT1());
+    const bool canClaimSpouse = t1 && t1->CanClaimSpouse();
     if (std::find(std::begin(spouseTransfer), std::end(spouseTransfer), type) != std::end(spouseTransfer)) {
         if (!canClaimSpouse)
             messages.push_back(CString(
@@ -894,10 +896,11 @@ bool IndividualTaxData::getFedAmountClaimed(int field, int &out)
         out = intOf(t1, role::amended) != 0 ? 1 : 0;
         return true;
     case 4:
-        if (!t1)
-            return false;
-        out = intOf(t1, role::postBankrupt) != 0 ? 1 : 0;
-        return true;
+        if (auto *real = dynamic_cast<TaxData_T1New *>(t1)) {
+            out = real->IsPostBankrupt() ? 1 : 0;
+            return true;
+        }
+        return false;
     case 10:
         if (!t1)
             return false;
@@ -1003,17 +1006,21 @@ bool IndividualTaxData::isSpouseRelated()
 {
     if (HasForm(FORM_T1032))
         return true;
-    CTaxData_Form *t1 = getT1();
+    auto *t1 = dynamic_cast<TaxData_T1New *>(getT1());
     if (!t1)
         return false;
-    if (hasSpouseStatus(maritalOf(t1)))
+    if (t1->HasSpouse())
         return true;
+    if (t1->CanClaimSpouse())
+        if (CTaxData_Form *s5 = singleForm(FORM_SCH5))
+            return intOf(s5, role::spouseClaim) != 0;
     return false;
 }
 
 bool IndividualTaxData::canBeCoupledReturn()
 {
-    return hasSpouseStatus(GetMaritalStatus());
+    auto *t1 = dynamic_cast<TaxData_T1New *>(getT1());
+    return t1 && (t1->HasSpouse() || t1->IsWidowedInTaxYear());
 }
 
 // ---- status, file names, slip summary, filing record ----
