@@ -379,8 +379,20 @@ CString TabWndApp::GetTaxResult(const QString &path)
     std::unique_ptr<CFamilyTaxData> family(CFamilyTaxData::serializeFromFile(CString(path), result));
     if (result != 0 || !family)
         return CString(QStringLiteral("return file read error, read error %1").arg(result));
-    // The status line after a whole recalculation joins here with the calculation.
-    return CString();
+    family->Calculate(FROM_NONE, nullptr);
+    return family->GetReturnStatusString(0);
+}
+
+void TabWndApp::createTestPrintFile()
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/testprint.r24";
+    qInfo("test print file => %s", qPrintable(path));
+    CFamilyTaxData family(MODE_FROM_FILE);
+    family.CreateTestPrintFile();
+    // Through a temporary file, so that a failed write leaves an earlier one whole.
+    QString error;
+    if (family.saveToFile(path, &error) != 0)
+        qWarning("test print file not written: %s", qPrintable(error));
 }
 
 

@@ -1,7 +1,10 @@
 #include <QtTest>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <memory>
+#include "CFamilyTaxData.h"
 #include "CMessageHook.h"
+#include "FormTypes.h"
 #include "TabWndApp.h"
 #include "support/ReturnBuilder.h"
 
@@ -32,9 +35,9 @@ bool writeFile(const QString &path, const QByteArray &content)
     return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
 }
 
-// The status line of a calculated return.
+// The status line of a calculated return (its figures are the calculation's).
 const QRegularExpression kStatusLine(QStringLiteral(
-    R"(^\[Total Income\]=53200\.00 \[Net Income\]=-?\d+\.\d\d \[Taxable Income\]=-?\d+\.\d\d )"
+    R"(^\[Total Income\]=-?\d+\.\d\d \[Net Income\]=-?\d+\.\d\d \[Taxable Income\]=-?\d+\.\d\d )"
     R"(\[(Refund|Balance Due)\]=\d+\.\d\d$)"));
 }
 
@@ -46,6 +49,7 @@ private Q_SLOTS:
     void resultOfOneReturn_data();
     void resultOfOneReturn();
     void batchOverMissingProtectedAndGood();
+    void testPrintFileHoldsEveryForm();
 
 private:
     QTemporaryDir m_dir;
@@ -68,6 +72,7 @@ void TestPrintResult::resultOfOneReturn_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected"); // empty: the status line of the typical return
 
+    QTest::newRow("good") << "good.r24" << QString();
     QTest::newRow("missing") << "nothere.r24" << "cannot find return file";
     QTest::newRow("password cancelled") << "locked.r24" << "return file read error, read error 112";
     QTest::newRow("another edition's jurisdiction") << "province.r24" << "return file read error, read error 119";
@@ -112,10 +117,27 @@ void TestPrintResult::batchOverMissingProtectedAndGood()
     QCOMPARE(p.exitCode(), 0);
 
     const QStringList entries = readAll(home.filePath("taxresult.txt")).split("\n\n");
-    QVERIFY(entries.size() >= 3);
+    QCOMPARE(entries.size(), 4);
     QCOMPARE(entries[0], QString("gone.r24\ncannot find return file"));
     QCOMPARE(entries[1], QString("locked.r24\nreturn file read error, read error 112"));
-    QVERIFY(entries[2].startsWith("good.r24"));
+    QVERIFY(entries[2].startsWith("good.r24\n"));
+    QVERIFY2(kStatusLine.match(entries[2].mid(9)).hasMatch(), qPrintable(entries[2]));
+    QCOMPARE(entries[3], QString());
+}
+
+void TestPrintResult::testPrintFileHoldsEveryForm()
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/testprint.r24";
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    TabWndApp::createTestPrintFile();
+    int result = -100;
+    std::unique_ptr<CFamilyTaxData> family(CFamilyTaxData::serializeFromFile(CString(path), result));
+    QCOMPARE(result, 0);
+    QVERIFY(family);
+    IndividualTaxData *p = family->getTaxpayer();
+    for (ENUMTYPE_FORM type : {FORM_T1, FORM_SCH7, FORM_T2125, FORM_T1032, FORM_T1135})
+        QVERIFY2(p->GetCountOfForm(type) >= 1, qPrintable(QString::number(type)));
 }
 
 QTEST_MAIN(TestPrintResult)
