@@ -10,5 +10,8 @@ public:
     void prepare(STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &forms);
 
 private:
+    // Creates the form when the person holds none of the type; the type goes
+    // into the set in every case.
+    void requireForm(ENUMTYPE_FORM type, std::set<ENUMTYPE_FORM> &forms);
     IndividualTaxData &m_p;
 };
