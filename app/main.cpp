@@ -1,12 +1,75 @@
-#include <QApplication>
+#include "CMessageHook.h"
+#include "RunGuard.h"
+#include "TabWndApp.h"
+#include <QIcon>
 #include <QMainWindow>
+#include <QSslSocket>
+#include <QDebug>
+#include <cstring>
+
+namespace {
+bool isBatchCommand(int argc, char **argv)
+{
+    return argc >= 3 && QString::fromLocal8Bit(argv[1]).compare(QLatin1String("printresult"), Qt::CaseInsensitive) == 0;
+}
+}
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Corvella 2024"));
-    w.resize(1024, 700);
-    w.show();
-    return app.exec();
+    const bool batch = isBatchCommand(argc, argv);
+    if (batch) {
+        // The batch mode runs where there is no display at all.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Messages that must never wait for a click: the batch mode always,
+    // otherwise on request (scripts and tests); they go to standard error.
+    if (batch || qgetenv("CORVELLA_MESSAGES") == "batch")
+        CMessageHook::setMode(CMessageHook::Batch);
+
+    TabWndApp *app = TabWndApp::initMainApp(argc, argv);
+    const QString title = QStringLiteral("Corvella 2024 for NetFile") + QStringLiteral(" (Zarudaz)");
+
+    if (app->initApp() != 0)
+        return -1;
+
+    if (batch) {
+        const QString listFile = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+        qInfo().noquote() << "print result " + listFile;
+        TabWndApp::CmdlinePrintResult(QString::fromLocal8Bit(argv[2]), listFile);
+        return 0;
+    }
+
+    auto *guard = new RunGuard(title);
+    if (!guard->tryToRun() && !app->allow2ndInstance()) {
+        TabWndApp::gAppInformation(QStringLiteral("%1 is already running!").arg(title));
+        delete guard;
+        return 0;
+    }
+
+    if (!QSslSocket::supportsSsl()) {
+        TabWndApp::gAppInformation(
+            QStringLiteral("This system's SSL/TLS (%1/%2), please email these details and OS version for support.")
+                .arg(QSslSocket::sslLibraryBuildVersionString())
+                .arg(QSslSocket::sslLibraryVersionNumber()));
+    }
+
+    QApplication::setWindowIcon(QIcon(TabWndApp::s_appPurpose == 2 ? QStringLiteral(":/res/images/netfile-2024.ico")
+                                                                    : QStringLiteral(":/res/images/efile-2024.ico")));
+
+    auto *window = new QMainWindow;
+    window->setWindowTitle(TabWndApp::s_appTitle);
+    app->setMainWidget(window);
+    QRect r;
+    app->getStartRectPos(r);
+    window->setGeometry(r);
+    window->setMinimumSize(768, 480);
+    window->show();
+
+    const int code = QApplication::exec();
+
+    app->ExitInstance(); // while the window still has its geometry
+    delete window;
+    delete app;
+    delete guard;
+    return code;
 }

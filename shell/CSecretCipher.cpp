@@ -1,0 +1,140 @@
+#include "CSecretCipher.h"
+#include <QDir>
+#include <QFile>
+#include <QDebug>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <memory>
+
+namespace {
+constexpr int kKeyLen = 32;
+constexpr int kNonceLen = 12;
+constexpr int kTagLen = 16;
+const QLatin1String kMark("p1:");
+
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+}
+
+CSecretCipher::CSecretCipher(const QString &keyFolder)
+    : m_keyPath(QDir(keyFolder).filePath(QString::fromLatin1(keyFileName())))
+{
+}
+
+bool CSecretCipher::isProtected(const QString &stored)
+{
+    return stored.startsWith(kMark);
+}
+
+bool CSecretCipher::loadKey(bool create)
+{
+    if (m_key.size() == kKeyLen)
+        return true;
+    QFile f(m_keyPath);
+    if (f.exists()) {
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray k = f.read(kKeyLen + 1);
+        if (k.size() != kKeyLen) {
+            qWarning().noquote() << "settings key file is damaged:" << m_keyPath;
+            return false;
+        }
+        m_key = k;
+        return true;
+    }
+    if (!create)
+        return false;
+    QByteArray k(kKeyLen, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(k.data()), kKeyLen) != 1)
+        return false;
+    // Made new and owner-only from the first byte on.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    const bool ok = f.write(k) == kKeyLen && f.flush();
+    f.close();
+    if (!ok) {
+        QFile::remove(m_keyPath);
+        return false;
+    }
+    m_key = k;
+    return true;
+}
+
+bool CSecretCipher::protect(const QString &plain, const QString &context, QString &stored)
+{
+    if (plain.isEmpty()) {
+        stored.clear();
+        return true;
+    }
+    if (!loadKey(true))
+        return false;
+    const QByteArray pt = plain.toUtf8();
+    const QByteArray aad = context.toUtf8();
+    QByteArray nonce(kNonceLen, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(nonce.data()), kNonceLen) != 1)
+        return false;
+    CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!ctx)
+        return false;
+    QByteArray ct(pt.size(), '\0');
+    QByteArray tag(kTagLen, '\0');
+    int len = 0;
+    int total = 0;
+    const auto *key = reinterpret_cast<const unsigned char *>(m_key.constData());
+    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceLen, nullptr) != 1
+        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key,
+                              reinterpret_cast<const unsigned char *>(nonce.constData())) != 1
+        || EVP_EncryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char *>(aad.constData()),
+                             int(aad.size())) != 1
+        || EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(ct.data()), &len,
+                             reinterpret_cast<const unsigned char *>(pt.constData()), int(pt.size())) != 1)
+        return false;
+    total = len;
+    if (EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(ct.data()) + total, &len) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagLen, tag.data()) != 1)
+        return false;
+    total += len;
+    ct.truncate(total);
+    stored = kMark + QString::fromLatin1((nonce + ct + tag).toBase64());
+    return true;
+}
+
+bool CSecretCipher::unprotect(const QString &stored, const QString &context, QString &plain)
+{
+    if (!isProtected(stored)) {
+        plain = stored;
+        return true;
+    }
+    const QByteArray raw = QByteArray::fromBase64(stored.mid(kMark.size()).toLatin1());
+    if (raw.size() < kNonceLen + kTagLen || !loadKey(false))
+        return false;
+    const QByteArray nonce = raw.left(kNonceLen);
+    const QByteArray tag = raw.right(kTagLen);
+    const QByteArray ct = raw.mid(kNonceLen, raw.size() - kNonceLen - kTagLen);
+    const QByteArray aad = context.toUtf8();
+    CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!ctx)
+        return false;
+    QByteArray pt(ct.size(), '\0');
+    int len = 0;
+    int total = 0;
+    const auto *key = reinterpret_cast<const unsigned char *>(m_key.constData());
+    if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceLen, nullptr) != 1
+        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key,
+                              reinterpret_cast<const unsigned char *>(nonce.constData())) != 1
+        || EVP_DecryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char *>(aad.constData()),
+                             int(aad.size())) != 1
+        || EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(pt.data()), &len,
+                             reinterpret_cast<const unsigned char *>(ct.constData()), int(ct.size())) != 1)
+        return false;
+    total = len;
+    QByteArray tagCopy = tag;
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagLen, tagCopy.data()) != 1
+        || EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(pt.data()) + total, &len) != 1)
+        return false;
+    total += len;
+    pt.truncate(total);
+    plain = QString::fromUtf8(pt);
+    return true;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// Owns the local database file: its name, its connection, the tables and
+// their indexes, the settings rows (tb_config) and the recent-returns rows
+// (tb_retfile). Every value goes in as a bound parameter; table names are
+// fixed texts.
+#include "CString.h"
+#include <QSqlDatabase>
+
+// One recent-returns row: path and the two display names.
+struct _OneHistoryLogEntryStruct
+{
+    char filepath[512];
+    char name1[128];
+    char name2[128];
+};
+
+class CSqliteDBManager
+{
+public:
+    CSqliteDBManager();
+    virtual ~CSqliteDBManager();
+    CSqliteDBManager(const CSqliteDBManager &) = delete;
+    CSqliteDBManager &operator=(const CSqliteDBManager &) = delete;
+
+    // Connection and schema
+    static void getDBFilename(CString &name);
+    // path: in the folder, out the file's full path (native separators).
+    // 0 ready, 103 the file cannot be opened, 99 the tables could not be
+    // checked or made (nothing is dropped then).
+    int openDBFile(CString &path, bool &unused);
+    bool tableExists(const char *table);
+    int closeDBFile();
+    bool isOpened() const { return m_opened; }
+    QSqlDatabase &db() { return m_db; }
+    QString connectionName() const { return m_connName; }
+    QString dbFilePath() const { return m_filePath; }
+    QString dbFolder() const;
+
+    // Settings rows: kind 0 text, 1 folder path (native separators).
+    int readParameter(const char *name, CString &value, int kind);
+    int readParameter(const char *name, int &value);
+    int readParameter(const char *name, bool &value);
+    int saveParameter(const char *name, const CString &value, int kind);
+    int saveParameter(const char *name, int value);
+    int saveParameter(const char *name, bool value);
+
+    // Recent returns
+    int updateOrInsertHistoryItem(const CString &name1, const CString &name2, const CString &path);
+    int locateHistoryItemByFilepath(const CString &path);
+    int insertReturnFileItem(const char *name1, const char *name2, const char *path);
+    int insertReturnFileItem(_OneHistoryLogEntryStruct &entry);
+    int removeReturnFileItem(const char *path);
+    int removeHistoryItemByIDFromDB(int id);
+    int removeNonExistHistoryItems();
+    static bool covertToUnixPath(CString &path);
+    bool loadHistoryItemByIDFromDB(int id, _OneHistoryLogEntryStruct &entry);
+
+    // The taxpayer register is kept by CBasicEvent; these stay inert.
+    int updateTP(int, const CString &, const CString &) { return 0; }
+    int insertTP(const CString &, const CString &) { return 0; }
+    int findTPByName(const CString &) { return 0; }
+    int findTPBySIN(const CString &) { return 0; }
+
+private:
+    enum TableState { Missing = 0, Present = 1, Unknown = -1 };
+    TableState tableState(const char *table);
+    bool run(const char *sql);
+    int locateHistoryItemNoTxn(const CString &path);
+
+    QSqlDatabase m_db;
+    QString m_connName;
+    QString m_filePath;
+    bool m_opened = false;
+};
