@@ -116,4 +116,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestAppConfig)
-#include "tst_appconfig.moc"
+#include "tst_configreader.moc"
