@@ -1,5 +1,51 @@
 #include "CTaxData_T1ADJ.h"
+#include "CFormTestValues.h"
+#include "CFieldNames.h"
 
 CTaxData_T1ADJ::CTaxData_T1ADJ() : CTaxData_Form(FROM_FORM, 116)
 {
+    beginSection("Taxpayer");
+    addField(efileNumber, "efileNumber", "", "EFILE number");
+    addField(taxYear, "taxYear", "", "Tax year");
+    addField(name, "name", "", "Name (last, first)");
+    addField(sin, "sin", "", "Social insurance number");
+    addField(requestDate, "requestDate", "", "Date of the request");
+    beginSection("Changes");
+    for (int i = 0; i < 3; ++i)
+        addField(changeLine[i], CFieldNames::numbered("changeLine", i + 1), "",
+                 CFieldNames::numbered("Line number of change ", i + 1));
+    for (int i = 0; i < 3; ++i)
+        addField(previousAmount[i], CFieldNames::numbered("previousAmount", i + 1), "",
+                 CFieldNames::numbered("Previous amount of change ", i + 1));
+    for (int i = 0; i < 3; ++i)
+        addField(revisedAmount[i], CFieldNames::numbered("revisedAmount", i + 1), "",
+                 CFieldNames::numbered("Revised amount of change ", i + 1));
+    for (int i = 0; i < 3; ++i)
+        addField(difference[i], CFieldNames::numbered("difference", i + 1), "",
+                 CFieldNames::numbered("Difference of change ", i + 1), FD_Calculated);
+    addField(explanation, "explanation", "", "Explanation of the changes");
+}
+
+void CTaxData_T1ADJ::Calculate()
+{
+    Calculate01();
+}
+
+void CTaxData_T1ADJ::FillTestValues()
+{
+    CTaxData_Form::FillTestValues();
+    CFormTestValues::applyIdentity(*this);
+    for (int i = 0; i < 3; ++i) {
+        changeLine[i] = i == 0 ? "21900" : "";
+        previousAmount[i] = 0.0;
+        revisedAmount[i] = i == 0 ? 1200.0 : 0.0;
+    }
+    Calculate();
+}
+
+bool CTaxData_T1ADJ::Calculate01()
+{
+    for (int i = 0; i < 3; ++i)
+        difference[i] = revisedAmount[i] - previousAmount[i];
+    return true;
 }

@@ -1,5 +1,126 @@
 #include "TaxData_T1135New.h"
+#include "CFormTestValues.h"
 
 TaxData_T1135New::TaxData_T1135New() : CTaxData_Form(FROM_FORM, 101)
 {
+    beginSection("Filer");
+    addField(filerKind, "filerKind", "", "Kind of filer (0 individual)");
+    addField(firstName, "firstName", "", "First name");
+    addField(initial, "initial", "", "Initial");
+    addField(lastName, "lastName", "", "Last name");
+    addField(fullName, "fullName", "", "Full name");
+    addField(sin, "sin", "", "Social insurance number");
+    addField(selfEmployed, "selfEmployed", "", "Self-employed in the year");
+    addField(address1, "address1", "", "Address");
+    addField(address2, "address2", "", "Address, second line");
+    addField(city, "city", "", "City");
+    addField(province, "province", "", "Province or territory");
+    addField(postalCode, "postalCode", "", "Postal code");
+    addField(country, "country", "", "Country");
+    addField(currency, "currency", "", "Functional currency (blank for Canadian dollars)");
+    addField(amended, "amended", "", "Amended statement");
+    addField(startDate, "startDate", "", "Tax year start");
+    addField(endDate, "endDate", "", "Tax year end");
+    addField(overwriteFlag, "overwriteFlag", "", "Overwrite data from the return");
+    beginSection("Certification");
+    addField(certifierPosition, "certifierPosition", "", "Position or title of the certifier");
+    addField(certifierPhone, "certifierPhone", "", "Telephone number of the certifier");
+    addField(certificationDate, "certificationDate", "", "Date certified");
+    addField(preparerName, "preparerName", "", "Name of the preparer");
+    addField(preparerAddress, "preparerAddress", "", "Address of the preparer");
+    addField(preparerPostalCode, "preparerPostalCode", "", "Postal code of the preparer");
+    addField(preparerPhone, "preparerPhone", "", "Telephone number of the preparer");
+    beginSection("Specified foreign property (maximum cost in the year)");
+    addField(fundsAbroad, "fundsAbroad", "", "Funds held outside Canada");
+    addField(sharesNonResident, "sharesNonResident", "", "Shares of non-resident corporations");
+    addField(debtsOwed, "debtsOwed", "", "Indebtedness owed by non-residents");
+    addField(trustInterests, "trustInterests", "", "Interests in non-resident trusts");
+    addField(realProperty, "realProperty", "", "Real property outside Canada");
+    addField(otherProperty, "otherProperty", "", "Other property outside Canada");
+    addField(totalCost, "totalCost", "", "Total cost of specified foreign property", FD_Calculated);
+    addField(incomeFromProperty, "incomeFromProperty", "", "Income from specified foreign property");
+    beginSection("Filing status");
+    addField(filingStatus, "filingStatus", "", "Filing status");
+    addField(filingTime, "filingTime", "", "Filing time");
+    addField(confirmation, "confirmation", "", "Confirmation number");
+    country = "CAN";
+    startDate = QDate(2024, 1, 1);
+    endDate = QDate(2024, 12, 31);
+}
+
+void TaxData_T1135New::FillTestValues()
+{
+    CTaxData_Form::FillTestValues();
+    CFormTestValues::applyIdentity(*this);
+    filerKind = 0;
+    selfEmployed = 0;
+    amended = 0;
+    overwriteFlag = 0;
+    currency = "";
+    initial = "Q";
+    province = "ON";
+    startDate = QDate(2024, 1, 1);
+    endDate = QDate(2024, 12, 31);
+    fundsAbroad = 90000.0;
+    sharesNonResident = 40000.0;
+    debtsOwed = 0.0;
+    trustInterests = 0.0;
+    realProperty = 0.0;
+    otherProperty = 0.0;
+    incomeFromProperty = 2100.0;
+    Calculate();
+}
+
+void TaxData_T1135New::Calculate()
+{
+    totalCost = fundsAbroad + sharesNonResident + debtsOwed + trustInterests + realProperty + otherProperty;
+}
+
+
+int TaxData_T1135New::getT1135XMLContent(CString &out, FilingParamMap &params)
+{
+    const auto part2 = params.find("t1135part2");
+    const auto part3 = params.find("t1135part3");
+    if (part2 == params.end() || part3 == params.end() || part2->second.isEmpty() || part3->second.isEmpty())
+        return -1;
+
+    FilingParamMap values;
+    auto put = [&values](const char *key, const QString &v, bool optional) {
+        const QString t = v.trimmed();
+        if (optional && t.isEmpty())
+            return;
+        values[key] = t;
+    };
+    const QString dateFmt = QStringLiteral("yyyy-MM-dd");
+    put("currency", currency.value(), true);
+    put("amended", amended ? QStringLiteral("1") : QString(), true);
+    put("firstname", firstName.value(), false);
+    put("lastname", lastName.value(), false);
+    put("sin", QString(sin.value()).remove(QLatin1Char(' ')).remove(QLatin1Char('-')), true);
+    put("selfemp", selfEmployed ? QStringLiteral("1") : QStringLiteral("2"), false);
+    put("street", (address1.value().trimmed() + QLatin1Char(' ') + address2.value().trimmed()).trimmed(), false);
+    put("city", city.value(), false);
+    put("prov", province.value(), false);
+    put("postcode", QString(postalCode.value()).remove(QLatin1Char(' ')), false);
+    put("country", country.value(), true);
+    put("startdate", startDate.value().toString(dateFmt), false);
+    put("enddate", endDate.value().toString(dateFmt), false);
+    put("certpos", certifierPosition.value(), true);
+    put("certphone", certifierPhone.value(), true);
+    put("certdate", certificationDate.isValid() ? certificationDate.value().toString(dateFmt) : QString(), true);
+    put("preparername", preparerName.value(), true);
+    put("prepareraddr", preparerAddress.value(), true);
+    put("preparerpostcode", QString(preparerPostalCode.value()).remove(QLatin1Char(' ')), true);
+    put("preparerphone", preparerPhone.value(), true);
+
+    // The filler escapes every value for XML and leaves out the line of an
+    // optional element whose value is absent.
+    QString body;
+    int rc = processTemplateText(part2->second, values, body);
+    if (rc == TEMPLATE_OK)
+        rc = processTemplateText(part3->second, values, body);
+    if (rc != TEMPLATE_OK)
+        return rc;
+    out += body;
+    return 0;
 }

@@ -1,5 +1,51 @@
 #include "TaxData_T1172New.h"
+#include "CFormTestValues.h"
 
 TaxData_T1172New::TaxData_T1172New() : CTaxData_Form(FROM_FORM, 17)
 {
+    beginSection("Identification");
+    addField(jurisdiction, "jurisdiction", "", "Jurisdiction");
+    addField(firstName, "firstName", "", "First name");
+    addField(lastName, "lastName", "", "Last name");
+    addField(address, "address", "", "Address");
+    addField(sin, "sin", "", "Social insurance number");
+    beginSection("Payments");
+    addField(aipAmount, "aipAmount", "68270", "Accumulated income payments (T4A box 40)");
+    addField(rrspTransferred, "rrspTransferred", "68280", "Part transferred to an RRSP or RDSP");
+    addField(aipBothSpouses, "aipBothSpouses", "", "Payments also received by the spouse");
+    addField(exemptElection, "exemptElection", "", "Payments exempt from the additional tax");
+    beginSection("Tax");
+    addField(taxableAip, "taxableAip", "", "Payments subject to the additional tax", FD_Calculated);
+    addField(federalTax, "federalTax", "41800", "Additional tax on accumulated income payments", FD_Calculated);
+    addField(provincialTax, "provincialTax", "", "Additional tax for Quebec residents", FD_Calculated);
+}
+
+void TaxData_T1172New::Calculate()
+{
+    Calculate01();
+}
+
+void TaxData_T1172New::FillTestValues()
+{
+    CTaxData_Form::FillTestValues();
+    CFormTestValues::applyIdentity(*this);
+    aipAmount = 6000.0;
+    rrspTransferred = 1000.0;
+    aipBothSpouses = 0;
+    exemptElection = 0;
+    Calculate();
+}
+
+bool TaxData_T1172New::Calculate01()
+{
+    taxableAip = exemptElection ? 0.0 : qMax(0.0, aipAmount - rrspTransferred);
+    // 20 per cent outside Quebec; a Quebec resident pays 12 per cent federally and the rest to Quebec.
+    if (jurisdiction == PROV_QC) {
+        federalTax = taxableAip * 0.12;
+        provincialTax = taxableAip * 0.08;
+    } else {
+        federalTax = taxableAip * 0.20;
+        provincialTax = 0.0;
+    }
+    return true;
 }

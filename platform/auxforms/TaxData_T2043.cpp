@@ -1,5 +1,31 @@
 #include "TaxData_T2043.h"
+#include "CFormTestValues.h"
 
 TaxData_T2043::TaxData_T2043() : CTaxData_Form(FROM_FORM, 193)
 {
+    beginSection("Credit");
+    addField(provinceCode, "provinceCode", "", "Province of the farming expenses");
+    addField(eligibleExpenses, "eligibleExpenses", "", "Eligible farming expenses in designated provinces");
+    addField(rate, "rate", "", "Payment rate per 1,000 of expenses");
+    addField(result, "result", "45110", "Return of fuel charge proceeds to farmers", FD_Calculated);
+}
+
+void TaxData_T2043::Calculate()
+{
+    Calculate01();
+}
+
+void TaxData_T2043::FillTestValues()
+{
+    CTaxData_Form::FillTestValues();
+    CFormTestValues::applyIdentity(*this);
+    eligibleExpenses = 60000.0;
+    rate = 1.63;
+    Calculate();
+}
+
+bool TaxData_T2043::Calculate01()
+{
+    result = qMax(0.0, eligibleExpenses.value()) / 1000.0 * qMax(0.0, rate.value());
+    return true;
 }

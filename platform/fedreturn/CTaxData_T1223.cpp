@@ -1,5 +1,46 @@
 #include "CTaxData_T1223.h"
+#include "CFormTestValues.h"
 
 CTaxData_T1223::CTaxData_T1223() : CTaxData_Form(FROM_FORM, 103)
 {
+    beginSection("Identification");
+    addField(lastName, "lastName", "", "Last name");
+    addField(firstName, "firstName", "", "First name");
+    addField(taxYear, "taxYear", "", "Tax year");
+    addField(sin, "sin", "", "Social insurance number");
+    addField(address, "address", "", "Address");
+    beginSection("Deduction");
+    addField(housingAmount, "housingAmount", "", "Housing benefit included in income (T4 box 30)");
+    addField(fairRentalValue, "fairRentalValue", "", "Fair rental value or rent and utilities paid");
+    addField(remuneration, "remuneration", "", "Remuneration from the office or employment");
+    addField(result, "result", "23100", "Clergy residence deduction", FD_Calculated);
+}
+
+void CTaxData_T1223::Calculate()
+{
+    Calculate01();
+}
+
+void CTaxData_T1223::FillTestValues()
+{
+    CTaxData_Form::FillTestValues();
+    CFormTestValues::applyIdentity(*this);
+    housingAmount = 12000.0;
+    fairRentalValue = 14000.0;
+    remuneration = 42000.0;
+    Calculate();
+}
+
+bool CTaxData_T1223::Calculate01()
+{
+    // Housing provided: its value included in income. Otherwise the least of the
+    // rent and utilities paid, the greater of 10,000 and one third of the
+    // remuneration, and one half of the remuneration.
+    if (housingAmount >= 0.009) {
+        result = housingAmount.value();
+    } else {
+        const double rem = qMax(0.0, remuneration.value());
+        result = qMax(0.0, qMin(qMin(fairRentalValue.value(), qMax(10000.0, rem / 3.0)), rem / 2.0));
+    }
+    return true;
 }

@@ -1,5 +1,176 @@
 #include "CTaxData_T5013.h"
+#include "CFormTestValues.h"
+#include "CFieldNames.h"
 
 CTaxData_T5013::CTaxData_T5013() : CTaxData_Form(FROM_FORM, 38)
 {
+    beginSection("Identification");
+    addField(partnershipName, "partnershipName", "", "Partnership name");
+    addField(partnershipId, "partnershipId", "", "Partnership filer identification number");
+    addField(sin, "sin", "", "Social insurance number");
+    addField(jurisdiction, "jurisdiction", "", "Jurisdiction of the partner");
+    addField(ownershipPercent, "ownershipPercent", "", "Your percentage of the partnership", FD_Percent);
+    addField(limitedPartner, "limitedPartner", "", "Limited partner");
+    beginSection("Sections");
+    for (int i = 0; i < 4; ++i)
+        addField(sectionKind[i], CFieldNames::numbered("sectionKind", i + 1), "",
+                 CFieldNames::numbered("Kind of income of section ", i + 1));
+    for (int i = 0; i < 4; ++i)
+        addField(sectionIndicator[i], CFieldNames::numbered("sectionIndicator", i + 1), "",
+                 CFieldNames::numbered("Indicator of section ", i + 1));
+    for (int i = 0; i < 4; ++i)
+        addField(sectionName[i], CFieldNames::numbered("sectionName", i + 1), "",
+                 CFieldNames::numbered("Description of section ", i + 1));
+    for (int i = 0; i < 4; ++i)
+        addField(sectionGross[i], CFieldNames::numbered("sectionGross", i + 1), "",
+                 CFieldNames::numbered("Gross income of section ", i + 1));
+    for (int i = 0; i < 4; ++i)
+        addField(sectionExpenses[i], CFieldNames::numbered("sectionExpenses", i + 1), "",
+                 CFieldNames::numbered("Expenses of section ", i + 1));
+    for (int i = 0; i < 4; ++i)
+        addField(sectionCCA[i], CFieldNames::numbered("sectionCCA", i + 1), "",
+                 CFieldNames::numbered("Capital cost allowance of section ", i + 1));
+    for (int i = 0; i < 4; ++i)
+        addField(sectionOther[i], CFieldNames::numbered("sectionOther", i + 1), "",
+                 CFieldNames::numbered("Other deductions of section ", i + 1));
+    for (int i = 0; i < 4; ++i)
+        addField(sectionShare[i], CFieldNames::numbered("sectionShare", i + 1), "",
+                 CFieldNames::numbered("Your share of section ", i + 1), FD_Calculated);
+    for (int i = 0; i < 4; ++i)
+        addField(sectionNet[i], CFieldNames::numbered("sectionNet", i + 1), "",
+                 CFieldNames::numbered("Net income (loss) of section ", i + 1), FD_Calculated);
+    for (int i = 0; i < 4; ++i)
+        addField(sectionLoss[i], CFieldNames::numbered("sectionLoss", i + 1), "",
+                 CFieldNames::numbered("Loss part of section ", i + 1), FD_Calculated);
+    beginSection("Statement totals");
+    addField(grossRental, "grossRental", "", "Gross rental income", FD_Calculated);
+    addField(netRental, "netRental", "", "Net rental income", FD_Calculated);
+    addField(grossBusiness, "grossBusiness", "", "Gross business income", FD_Calculated);
+    addField(netBusiness, "netBusiness", "", "Net business income", FD_Calculated);
+    addField(grossProfessional, "grossProfessional", "", "Gross professional income", FD_Calculated);
+    addField(netProfessional, "netProfessional", "", "Net professional income", FD_Calculated);
+    addField(grossCommission, "grossCommission", "", "Gross commission income", FD_Calculated);
+    addField(netCommission, "netCommission", "", "Net commission income", FD_Calculated);
+    addField(grossFarming, "grossFarming", "", "Gross farming income", FD_Calculated);
+    addField(farmingLoss, "farmingLoss", "", "Farming income (loss) for the restricted farm loss", FD_Calculated);
+    addField(grossFishing, "grossFishing", "", "Gross fishing income", FD_Calculated);
+    addField(netFishing, "netFishing", "", "Net fishing income", FD_Calculated);
+    ownershipPercent = 100.0;
+    for (int i = 0; i < kSections; ++i)
+        sectionKind[i] = SEC_NONE;
+}
+
+void CTaxData_T5013::GetDisplayName(CString &out)
+{
+    out = partnershipName.value().trimmed();
+}
+
+void CTaxData_T5013::Calculate()
+{
+    Calculate01();
+}
+
+void CTaxData_T5013::FillTestValues()
+{
+    CTaxData_Form::FillTestValues();
+    CFormTestValues::applyIdentity(*this);
+    limitedPartner = 0;
+    for (int i = 0; i < kSections; ++i) {
+        sectionKind[i] = i < 2 ? i : SEC_NONE; // one rental and one business section
+        sectionIndicator[i] = 0;
+        sectionGross[i] = i < 2 ? 18000.0 + 1000.0 * i : 0.0;
+        sectionExpenses[i] = i < 2 ? 7000.0 : 0.0;
+        sectionCCA[i] = i < 2 ? 900.0 : 0.0;
+        sectionOther[i] = 0.0;
+    }
+    Calculate();
+}
+
+bool CTaxData_T5013::Calculate01()
+{
+    const double pct = qBound(0.0, ownershipPercent.value(), 100.0) / 100.0;
+    CFloatField *gross[] = {&grossRental, &grossBusiness, &grossProfessional, &grossCommission, &grossFarming, &grossFishing};
+    CFloatField *net[] = {&netRental, &netBusiness, &netProfessional, &netCommission, &farmingLoss, &netFishing};
+    for (int j = 0; j < 6; ++j) {
+        *gross[j] = 0.0;
+        *net[j] = 0.0;
+    }
+    for (int i = 0; i < kSections; ++i) {
+        const int kind = sectionKind[i];
+        if (kind < SEC_RENTAL || kind > SEC_OTHER) {
+            sectionShare[i] = 0.0;
+            sectionNet[i] = 0.0;
+            sectionLoss[i] = 0.0;
+            continue;
+        }
+        sectionShare[i] = (sectionGross[i] - sectionExpenses[i]) * pct;
+        double n = sectionShare[i] - sectionOther[i];
+        // As on a rental statement, allowance never makes a rental loss.
+        const double cca = kind == SEC_RENTAL ? qBound(0.0, sectionCCA[i].value(), qMax(0.0, n)) : sectionCCA[i].value();
+        n -= cca;
+        sectionNet[i] = n;
+        sectionLoss[i] = qMin(0.0, n);
+        if (kind <= SEC_FISHING) {
+            *gross[kind] += sectionGross[i] * pct;
+            *net[kind] += n;
+        }
+    }
+    return true;
+}
+
+int CTaxData_T5013::countKind(int kind) const
+{
+    int n = 0;
+    for (int i = 0; i < kSections; ++i)
+        if (sectionKind[i] == kind)
+            ++n;
+    return n;
+}
+
+bool CTaxData_T5013::IsThisSFD(int k) const
+{
+    return k >= 0 && k < kSections && sectionKind[k] >= SEC_RENTAL && sectionKind[k] <= SEC_FISHING;
+}
+
+int CTaxData_T5013::GetCountOfSFDForms(int mode) const
+{
+    int n = 0;
+    for (int k = 0; k < kSections; ++k)
+        if (IsThisSFD(k) && (mode != 0 || sectionKind[k] != SEC_RENTAL))
+            ++n;
+    return n;
+}
+
+int CTaxData_T5013::GetCountOfBarcodeSFDForms() const
+{
+    return GetCountOfSFDForms(1);
+}
+
+double CTaxData_T5013::GetTotalNonLossNetIncome() const
+{
+    double total = 0;
+    for (int k = 0; k < kSections; ++k)
+        if (IsThisSFD(k) && sectionKind[k] != SEC_RENTAL)
+            total += sectionNet[k];
+    return total;
+}
+bool CTaxData_T5013::HasSharedComponent()
+{
+    return ownershipPercent < 99.995;
+}
+
+void CTaxData_T5013::SyncSharedCopy(CTaxData_Form *changedTwin)
+{
+    auto *twin = qobject_cast<CTaxData_T5013 *>(changedTwin);
+    if (!twin || twin == this)
+        return;
+    // Owner identity and share stay this person's; everything else follows the twin.
+    const auto keep_sin = sin;
+    const auto keep_ownershipPercent = ownershipPercent;
+    const auto keep_jurisdiction = jurisdiction;
+    copyFieldsFrom(*twin);
+    sin = keep_sin;
+    ownershipPercent = keep_ownershipPercent;
+    jurisdiction = keep_jurisdiction;
+    Calculate01();
 }

@@ -1,5 +1,88 @@
 #include "TaxData_CPT20_New.h"
+#include "CFormTestValues.h"
+#include "CFieldNames.h"
 
 TaxData_CPT20_New::TaxData_CPT20_New() : CTaxData_Form(FROM_FORM, 57)
 {
+    beginSection("Identification");
+    addField(lastName, "lastName", "", "Last name");
+    addField(firstName, "firstName", "", "First name");
+    addField(address, "address", "", "Address");
+    addField(sin, "sin", "", "Social insurance number");
+    addField(t1Text, "t1Text", "", "Taxpayer text of the T1");
+    beginSection("T4 slips");
+    for (int i = 0; i < 6; ++i)
+        addField(entryIncome[i], CFieldNames::numbered("entryIncome", i + 1), "",
+                 CFieldNames::numbered("Employment income of T4 slip ", i + 1));
+    for (int i = 0; i < 6; ++i)
+        addField(entryPensionable[i], CFieldNames::numbered("entryPensionable", i + 1), "",
+                 CFieldNames::numbered("CPP pensionable earnings of T4 slip ", i + 1));
+    for (int i = 0; i < 6; ++i)
+        addField(entryContributions[i], CFieldNames::numbered("entryContributions", i + 1), "",
+                 CFieldNames::numbered("CPP contributions of T4 slip ", i + 1));
+    for (int i = 0; i < 6; ++i)
+        addField(entryOther[i], CFieldNames::numbered("entryOther", i + 1), "",
+                 CFieldNames::numbered("Further amount of T4 slip ", i + 1));
+    beginSection("Election");
+    addField(electionMade, "electionMade", "", "Elect to pay CPP contributions");
+    addField(electionStart, "electionStart", "", "Election start date");
+    addField(electedIncome, "electedIncome", "", "Employment income on which the election is made");
+    addField(cppField1, "cppField1", "", "CPP figure of Schedule 8", FD_Hidden);
+    addField(cppField2, "cppField2", "", "Second CPP figure of Schedule 8", FD_Hidden);
+    addField(employeeContribution, "employeeContribution", "", "Contributions on the elected income (employee part)", FD_Calculated);
+    addField(employerContribution, "employerContribution", "", "Contributions on the elected income (employer part)", FD_Calculated);
+}
+
+void TaxData_CPT20_New::Calculate()
+{
+    calculateElection();
+}
+
+void TaxData_CPT20_New::FillTestValues()
+{
+    CTaxData_Form::FillTestValues();
+    CFormTestValues::applyIdentity(*this);
+    electionMade = 1;
+    electedIncome = 12000.0;
+    cppField1 = 0.0;
+    cppField2 = 0.0;
+    Calculate();
+}
+
+void TaxData_CPT20_New::clearEntry()
+{
+    for (int i = 0; i < 6; ++i) {
+        entryIncome[i] = 0.0;
+        entryPensionable[i] = 0.0;
+        entryContributions[i] = 0.0;
+        entryOther[i] = 0.0;
+    }
+}
+
+void TaxData_CPT20_New::setEntryN(int n, double a, double b, double c, double d)
+{
+    if (n < 1 || n > 6)
+        return;
+    entryIncome[n - 1] = a;
+    entryPensionable[n - 1] = b;
+    entryContributions[n - 1] = c;
+    entryOther[n - 1] = d;
+}
+
+bool TaxData_CPT20_New::hadElectedIncomeToPayCPP() const
+{
+    return electionMade != 0 && electedIncome.isPresent();
+}
+
+bool TaxData_CPT20_New::hadElectedF399IncomeToPayCPP() const
+{
+    return electedIncome.isPresent();
+}
+
+void TaxData_CPT20_New::calculateElection()
+{
+    // 2024 employee and employer rates, 5.95 per cent each.
+    const double base = hadElectedIncomeToPayCPP() ? qMax(0.0, qMin(electedIncome.value(), 68500.0) - 3500.0) : 0.0;
+    employeeContribution = base * 0.0595;
+    employerContribution = base * 0.0595;
 }

@@ -1,10 +1,44 @@
 #pragma once
 #include "CTaxData_Form.h"
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
 
-// CPT20, election to pay CPP (type 57).
+// CPT20, election to pay CPP contributions (type 57).
 class TaxData_CPT20_New : public CTaxData_Form
 {
     Q_OBJECT
 public:
     TaxData_CPT20_New();
+
+    void Calculate() override;
+    void FillTestValues() override;
+
+    void clearEntry();
+    // Entry n (1..6) takes one T4 slip's four amounts; other n are ignored.
+    void setEntryN(int n, double a, double b, double c, double d);
+    bool hadElectedIncomeToPayCPP() const;
+    bool hadElectedF399IncomeToPayCPP() const;
+    void calculateElection();
+
+    // Identification
+    CStringField lastName;
+    CStringField firstName;
+    CStringField address;
+    CStringField sin;
+    CStringField t1Text;
+    // T4 slips
+    CFloatField entryIncome[6];
+    CFloatField entryPensionable[6];
+    CFloatField entryContributions[6];
+    CFloatField entryOther[6];
+    // Election
+    CIntField electionMade;
+    CDateField electionStart;
+    CFloatField electedIncome;
+    CFloatField cppField1;
+    CFloatField cppField2;
+    CFloatField employeeContribution;
+    CFloatField employerContribution;
 };

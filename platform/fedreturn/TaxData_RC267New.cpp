@@ -1,5 +1,35 @@
 #include "TaxData_RC267New.h"
+#include "CFormTestValues.h"
 
 TaxData_RC267New::TaxData_RC267New() : CTaxData_Form(FROM_FORM, 136)
 {
+    beginSection("Contributions");
+    addField(contributions, "contributions", "", "Contributions to the United States plan");
+    addField(planIncome, "planIncome", "", "Employment income from services in the United States");
+    addField(rrspRoom, "rrspRoom", "", "Unused RRSP deduction room (Schedule 7)", FD_Hidden);
+    addField(pensionAdjustment, "pensionAdjustment", "", "Amount added to the pension adjustment", FD_Calculated);
+    addField(deduction, "deduction", "20700", "Contributions deductible", FD_Calculated);
+}
+
+void TaxData_RC267New::Calculate()
+{
+    calculateContributions();
+}
+
+void TaxData_RC267New::FillTestValues()
+{
+    CTaxData_Form::FillTestValues();
+    CFormTestValues::applyIdentity(*this);
+    contributions = 3000.0;
+    planIncome = 40000.0;
+    rrspRoom = 10000.0;
+    Calculate();
+}
+
+void TaxData_RC267New::calculateContributions()
+{
+    // Limited to the RRSP deduction room and 18 per cent of the related income.
+    const double limit = qMin(qMax(0.0, rrspRoom.value()), qMax(0.0, planIncome * 0.18));
+    deduction = qBound(0.0, contributions.value(), limit);
+    pensionAdjustment = deduction.value();
 }

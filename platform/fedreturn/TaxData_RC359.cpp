@@ -1,5 +1,32 @@
 #include "TaxData_RC359.h"
+#include "CFormTestValues.h"
 
 TaxData_RC359::TaxData_RC359() : CTaxData_Form(FROM_FORM, 145)
 {
+    beginSection("Excess amounts");
+    addField(jurisdiction, "jurisdiction", "", "Jurisdiction");
+    addField(excessAmount, "excessAmount", "", "Excess EPSP amount");
+    addField(employmentExpensesPart, "employmentExpensesPart", "", "Part deducted as employment expenses", FD_Calculated);
+    addField(tax, "tax", "41800", "Tax on the excess amount", FD_Calculated);
+}
+
+void TaxData_RC359::Calculate()
+{
+    Calculate01();
+}
+
+void TaxData_RC359::FillTestValues()
+{
+    CTaxData_Form::FillTestValues();
+    CFormTestValues::applyIdentity(*this);
+    excessAmount = 1000.0;
+    Calculate();
+}
+
+bool TaxData_RC359::Calculate01()
+{
+    employmentExpensesPart = qMax(0.0, excessAmount.value());
+    // Taxed at the top federal rate, 33 per cent.
+    tax = employmentExpensesPart * 0.33;
+    return true;
 }

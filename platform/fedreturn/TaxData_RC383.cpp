@@ -1,5 +1,32 @@
 #include "TaxData_RC383.h"
+#include "CFormTestValues.h"
 
 TaxData_RC383::TaxData_RC383() : CTaxData_Form(FROM_FORM, 149)
 {
+    beginSection("Contributions");
+    addField(exemptIncome, "exemptIncome", "58750", "Exempt income");
+    addField(employerContributions, "employerContributions", "", "Employer contributions to the PRPP");
+    addField(priorExemptContributions, "priorExemptContributions", "58810", "Exempt contributions of earlier years");
+    addField(contributionRoom, "contributionRoom", "", "Contribution room for exempt income", FD_Calculated);
+}
+
+void TaxData_RC383::Calculate()
+{
+    Calculate01();
+}
+
+void TaxData_RC383::FillTestValues()
+{
+    CTaxData_Form::FillTestValues();
+    CFormTestValues::applyIdentity(*this);
+    exemptIncome = 30000.0;
+    employerContributions = 1000.0;
+    priorExemptContributions = 0.0;
+    Calculate();
+}
+
+bool TaxData_RC383::Calculate01()
+{
+    contributionRoom = qMax(0.0, qMin(exemptIncome * 0.18, 31560.0) - employerContributions - priorExemptContributions);
+    return true;
 }

@@ -1,5 +1,32 @@
 #include "TaxData_Sch12_2016.h"
+#include "CFormTestValues.h"
 
 TaxData_Sch12_2016::TaxData_Sch12_2016() : CTaxData_Form(FROM_FORM, 157)
 {
+    beginSection("Renovation");
+    addField(dwellingAddress, "dwellingAddress", "", "Address of the eligible dwelling");
+    addField(eligibleExpenses, "eligibleExpenses", "", "Eligible home accessibility expenses");
+    addField(claimedBySpouse, "claimedBySpouse", "", "Part claimed by someone else");
+    addField(result, "result", "31285", "Home accessibility expenses", FD_Calculated);
+}
+
+void TaxData_Sch12_2016::Calculate()
+{
+    Calculate01();
+}
+
+void TaxData_Sch12_2016::FillTestValues()
+{
+    CTaxData_Form::FillTestValues();
+    CFormTestValues::applyIdentity(*this);
+    eligibleExpenses = 7000.0;
+    claimedBySpouse = 0.0;
+    Calculate();
+}
+
+bool TaxData_Sch12_2016::Calculate01()
+{
+    // At most 20,000 of expenses per dwelling.
+    result = qBound(0.0, eligibleExpenses - claimedBySpouse, 20000.0);
+    return true;
 }

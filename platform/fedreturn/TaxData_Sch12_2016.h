@@ -1,10 +1,24 @@
 #pragma once
 #include "CTaxData_Form.h"
+#include "CFloatField.h"
+#include "CStringField.h"
 
-// Schedule 12 of 2016, home accessibility (type 157).
+// Home accessibility expenses (type 157).
 class TaxData_Sch12_2016 : public CTaxData_Form
 {
     Q_OBJECT
 public:
     TaxData_Sch12_2016();
+
+    void Calculate() override;
+    void FillTestValues() override;
+
+    // Computes the form; always true.
+    bool Calculate01();
+
+    // Renovation
+    CStringField dwellingAddress;
+    CFloatField eligibleExpenses;
+    CFloatField claimedBySpouse;
+    CFloatField result;
 };
