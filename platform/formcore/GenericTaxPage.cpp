@@ -1,4 +1,5 @@
 #include "GenericTaxPage.h"
+#include "FormTables.h"
 #include "CTaxData_Form.h"
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,6 +35,14 @@ GenericTaxPage::GenericTaxPage(CTaxData_Form *form, QWidget *parent) : BaseTaxPa
 {
     CString name;
     form->GetDisplayName(name);
+    if (name.trimmed().isEmpty()) {
+        // A form without a description of its own is titled by the tables.
+        const int type = form->getType();
+        const char *fallback = form->getKind() == FROM_SLIP     ? getSlipName(type)
+                               : form->getKind() == FROM_WIZARD ? getTaxWizardName(type)
+                                                                : getFormShortName(type);
+        name = fallback && *fallback ? CString(fallback) : CString::Formatted("Form %d", type);
+    }
     setTitle(name);
     setObjectName(QStringLiteral("GenericTaxPage"));
 
