@@ -19,6 +19,16 @@ bool CMultiProvsTaxMgr::FreeFormData(CTaxData_Form *, bool) { return false; }
 ENUMTYPE_FORM CMultiProvsTaxMgr::FindRelatedForm1(ENUMTYPE_FORM) { return 0; }
 CTaxData_Form *CMultiProvsTaxMgr::NewWizardData() { return nullptr; }
 bool CMultiProvsTaxMgr::FreeWizardData() { return true; }
+void CMultiProvsTaxMgr::setTaxFormInfo(TaxData_T1New *, TaxData_Sch5 *) {}
+void CMultiProvsTaxMgr::ExchangeDataBeforeCalc(bool, int, TaxData_T1New *) {}
+void CMultiProvsTaxMgr::ReadDataFromWizards() {}
+void CMultiProvsTaxMgr::WriteDataToWizards() {}
+int CMultiProvsTaxMgr::GetIncomeThresholds(std::list<double> &) { return 0; }
+bool CMultiProvsTaxMgr::getProvAmountClaimed(int, double &) { return false; }
+bool CMultiProvsTaxMgr::setProvAmountClaimed(int, double) { return false; }
+void CMultiProvsTaxMgr::ExchangeCoupledInfoAfterCalcTaxableIncome(CMultiProvsTaxMgr *) {}
+void CMultiProvsTaxMgr::ExchangeCoupledInfoForProvTax_MainlyS2(CMultiProvsTaxMgr *) {}
+void CMultiProvsTaxMgr::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CMultiProvsTaxMgr *) {}
 
 void CMultiProvsTaxMgr::FreeData()
 {

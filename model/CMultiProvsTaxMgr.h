@@ -4,7 +4,12 @@
 #include <QString>
 #include "TaxEnums.h"
 
+#include <list>
+#include "CString.h"
+
 class CProvincialTaxManager;
+class TaxData_T1New;
+class TaxData_Sch5;
 class CTaxData_Form;
 class QLibrary;
 struct DependantInfoStruct;
@@ -29,6 +34,18 @@ public:
     bool FreeWizardData();
     void FreeData();
     void killAll() { FreeData(); }
+
+    // Fan-outs to the loaded plug-ins (none until plug-ins load).
+    void setTaxFormInfo(TaxData_T1New *t1, TaxData_Sch5 *sch5);
+    void ExchangeDataBeforeCalc(bool isSpouse, int step, TaxData_T1New *t1);
+    void ReadDataFromWizards();
+    void WriteDataToWizards();
+    int GetIncomeThresholds(std::list<double> &out);
+    bool getProvAmountClaimed(int field, double &value);
+    bool setProvAmountClaimed(int field, double value);
+    void ExchangeCoupledInfoAfterCalcTaxableIncome(CMultiProvsTaxMgr *spouse);
+    void ExchangeCoupledInfoForProvTax_MainlyS2(CMultiProvsTaxMgr *spouse);
+    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CMultiProvsTaxMgr *spouse);
 
 private:
     CProvincialTaxManager *m_managers[PROV_SLOT_COUNT] = {};
