@@ -535,7 +535,7 @@ position 1 150 201
             QVERIFY2(r != 0, qPrintable(QString("cut at %1 read as whole").arg(n)));
             CMessageHook::clearShown();
         }
-        QVERIFY(t.elapsed() < 10000);
+        QVERIFY(t.elapsed() < 120000); // no cut may hang the reader (sanitizer builds are slow)
     }
 
     void hostileCountsAreRefused()
