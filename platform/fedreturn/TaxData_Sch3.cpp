@@ -1,5 +1,73 @@
 #include "TaxData_Sch3.h"
+#include "TaxParams2024.h"
+#include <algorithm>
+
+using P = TaxParams2024;
 
 TaxData_Sch3::TaxData_Sch3() : CTaxData_Form(FROM_FORM, 4)
 {
+    TAXDATA_SCH3_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    beginSection("Shares and units");
+    for (int i = 0; i < kMaxEquityRows; ++i) {
+        addField(units[i], cvIndexedName("units", i + 1), "", "Number of units");
+        addField(description[i], cvIndexedName("description", i + 1), "", "Name of fund or corporation");
+        addField(proceeds[i], cvIndexedName("proceeds", i + 1), "", "Proceeds of disposition");
+        addField(adjustedCost[i], cvIndexedName("adjustedCost", i + 1), "", "Adjusted cost base");
+        addField(outlays[i], cvIndexedName("outlays", i + 1), "", "Outlays and expenses");
+    }
+}
+
+bool TaxData_Sch3::AllocateMoreEquityEntries(int n)
+{
+    if (n <= 0)
+        return true;
+    if (equityRowCount + n > kMaxEquityRows)
+        return false;
+    equityRowCount = equityRowCount + n;
+    return true;
+}
+
+void TaxData_Sch3::CalculateBeforeLine193()
+{
+    const int rows = std::clamp(int(equityRowCount), 0, int(kMaxEquityRows));
+    double p = 0, g = 0;
+    for (int i = 0; i < rows; ++i) {
+        p += proceeds[i];
+        g += proceeds[i] - adjustedCost[i] - outlays[i];
+    }
+    sharesProceeds = P::cents(p);
+    sharesGain = P::cents(g);
+    mortgageForeclosure = P::cents(otherPropertyGain);
+    const double listed = std::max(0.0, listedPersonalGain.value()); // listed losses only offset listed gains
+    const double personal = std::max(0.0, personalUseGain.value());  // personal-use losses are not allowed
+    totalGains = P::cents(sharesGain + realEstateGain + bondsGain + otherPropertyGain + personal + listed
+                          + slipCapGains + slipCapGains2 + t5013AmountQ + reserves1 + reserves2 - t2091TotalA
+                          - t2091TotalB);
+}
+
+void TaxData_Sch3::CalculateTaxableCapGain()
+{
+    netGain = totalGains.value();
+    taxableCapitalGains = netGain.isPresent() ? P::cents(netGain * P::kCapitalGainsInclusion) : 0.0;
+    netCapitalLoss = netGain < 0 ? P::cents(-netGain * P::kCapitalGainsInclusion) : 0.0;
+}
+
+void TaxData_Sch3::FillTestValues()
+{
+    CTaxData_Form::FillTestValues();
+    equityRowCount = 2;
+    deceased = 0;
+    for (int i = 0; i < kMaxEquityRows; ++i) {
+        units[i] = i < 2 ? 100.0 : 0.0;
+        description[i] = i < 2 ? QStringLiteral("Fund %1").arg(i + 1) : QString();
+        proceeds[i] = i < 2 ? 5000.0 : 0.0;
+        adjustedCost[i] = i < 2 ? 4000.0 : 0.0;
+        outlays[i] = i < 2 ? 25.0 : 0.0;
+    }
+}
+
+void TaxData_Sch3::AdjustImportedData(bool keep)
+{
+    if (!keep)
+        cvClearAmounts(*this);
 }

@@ -1,5 +1,84 @@
 #include "TaxData_T1KSNew.h"
+#include "TaxParams2024.h"
+#include <cmath>
+
+using P = TaxParams2024;
 
 TaxData_T1KSNew::TaxData_T1KSNew(qint16 type) : CTaxData_Form(FROM_FORM, type)
 {
+    TAXDATA_T1KSNEW_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    beginSection("Credits and schedules");
+    for (int i = 0; i < kCreditCount; ++i)
+        addField(credits[i], cvIndexedName("credit", i + 1), "", "Credit amount", FD_Calculated | FD_Hidden);
+    for (int i = 0; i < kFurtherCount; ++i)
+        addField(further[i], cvIndexedName("further", i + 1), "", "Further amount", FD_Calculated | FD_Hidden);
+    for (int i = 0; i < kSch2Count; ++i)
+        addField(sch2[i], cvIndexedName("sch2Amount", i + 1), "", "Schedule 2 amount", FD_Calculated | FD_Hidden);
+    for (int i = 0; i < kSch3Count; ++i)
+        addField(sch3[i], cvIndexedName("sch3Amount", i + 1), "", "Schedule 3 amount", FD_Calculated | FD_Hidden);
+    for (int i = 0; i < kSch7Count; ++i)
+        addField(sch7[i], cvIndexedName("sch7Amount", i + 1), "", "Schedule 7 amount", FD_Calculated | FD_Hidden);
+    for (int i = 0; i < kSch7IntCount; ++i)
+        addField(sch7Ints[i], cvIndexedName("sch7Int", i + 1), "", "Schedule 7 value", FD_Calculated | FD_Hidden);
+    for (int i = 0; i < kSch9Count; ++i)
+        addField(sch9[i], cvIndexedName("sch9Amount", i + 1), "", "Schedule 9 amount", FD_Calculated | FD_Hidden);
+    for (int i = 0; i < kSch11Count; ++i)
+        addField(sch11[i], cvIndexedName("sch11Amount", i + 1), "", "Schedule 11 amount", FD_Calculated | FD_Hidden);
+    for (int i = 0; i < kT1ACount; ++i)
+        addField(t1a[i], cvIndexedName("t1aAmount", i + 1), "", "Loss carry-back amount", FD_Calculated | FD_Hidden);
+    for (int i = 0; i < kZeroCount; ++i)
+        addField(zeroed[i], cvIndexedName("zeroed", i + 1), "", "Amount", FD_Calculated | FD_Hidden);
+    beginSection("Multiple jurisdictions");
+    for (int i = 0; i < kProvAmountCount; ++i)
+        addField(provAmounts[i], cvIndexedName("provAmount", i + 1), "", "Jurisdiction amount", FD_Calculated | FD_Hidden);
+    for (int i = 0; i < kProvIntCount; ++i)
+        addField(provInts[i], cvIndexedName("provInt", i + 1), "", "Jurisdiction value", FD_Calculated | FD_Hidden);
+}
+
+void TaxData_T1KSNew::resetT1Part()
+{
+    const CString pw = password.value();
+    const int ccb = ccbOwnEntry;
+    const int cai = caiFlag;
+    clearFields();
+    password = pw;
+    ccbOwnEntry = ccb;
+    caiFlag = cai;
+    provPartMarker = -1;
+}
+
+void TaxData_T1KSNew::Calculate01()
+{
+    refund = balance < 0 ? P::cents(-balance) : 0.0;
+    balanceOwing = balance > 0 ? P::cents(balance) : 0.0;
+    noBalanceFlag = balance < P::kPresent ? 1 : 0;
+    averageTaxRate = std::fabs(totalIncome) >= P::kPresent ? P::cents(totalPayable / totalIncome * 100.0) : 0.0;
+    if (rrspLimitNextYear < 0)
+        rrspLimitNextYear = 0.0;
+}
+
+void TaxData_T1KSNew::GetDisplayName(CString &out)
+{
+    switch (getType()) {
+    case 159: out = QStringLiteral("T1 Summary (amended return)"); break;
+    case 165: out = QStringLiteral("T1 Summary (last year)"); break;
+    default: out = QStringLiteral("T1 Summary"); break;
+    }
+}
+
+void TaxData_T1KSNew::FillTestValues()
+{
+    CTaxData_Form::FillTestValues();
+    password.clear();
+    jurisdiction = 14;
+    sin = "046454286";
+    firstName = "Marie";
+    lastName = "Tremblay";
+    fullName = "Marie Tremblay";
+    dateOfBirth = QDate(1958, 6, 14);
+    spouseDateOfBirth = QDate();
+    t1aDate = QDate(2025, 3, 1);
+    ccbOwnEntry = 0;
+    caiFlag = 0;
+    provPartMarker = -1;
 }

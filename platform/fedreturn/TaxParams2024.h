@@ -1,0 +1,136 @@
+#pragma once
+// The federal amounts of tax year 2024, in one place. Every calculation of the
+// T1 and its schedules takes its rates, thresholds and maxima from here.
+
+struct TaxBracket
+{
+    double upTo; // upper end of the bracket; the last bracket has no end
+    double rate;
+};
+
+struct TaxParams2024
+{
+    static constexpr int kTaxYear = 2024;
+    static constexpr int kDaysInYear = 366;
+    static constexpr double kPresent = 0.009; // an amount counts from here
+
+    // Federal brackets.
+    static constexpr int kBracketCount = 5;
+    static const TaxBracket kBrackets[kBracketCount];
+    static constexpr double kLowestRate = 0.15;
+
+    // Basic personal amount: full up to the start of the fourth bracket, falling
+    // in a straight line to the minimum at the start of the fifth.
+    static constexpr double kBpaMax = 15705;
+    static constexpr double kBpaMin = 14156;
+    static constexpr double kBpaReductionStart = 173205;
+    static constexpr double kBpaReductionEnd = 246752;
+
+    // Age amount (65 or older at the end of the year).
+    static constexpr double kAgeAmount = 8790;
+    static constexpr double kAgeThreshold = 44325;
+    static constexpr double kAgeReductionRate = 0.15;
+    static constexpr int kAgeForAgeAmount = 65;
+
+    static constexpr double kPensionAmountMax = 2000;
+    static constexpr double kCanadaEmploymentMax = 1433;
+    static constexpr double kMedicalThresholdRate = 0.03;
+    static constexpr double kMedicalThresholdMax = 2759;
+    static constexpr double kDisabilityAmount = 9872;
+    static constexpr double kTuitionTransferMax = 5000;
+
+    // CPP (employee share; a self-employed person pays both shares).
+    static constexpr double kCppMaxPensionable = 68500;
+    static constexpr double kCppBasicExemption = 3500;
+    static constexpr double kCppRate = 0.0595;
+    static constexpr double kCppBaseRate = 0.0495;
+    static constexpr double kCppEnhancedRate = 0.01;
+    static constexpr double kCppMaxContribution = 3867.50;
+    static constexpr double kCpp2MaxEarnings = 73200;
+    static constexpr double kCpp2Rate = 0.04;
+    static constexpr double kCpp2MaxContribution = 188;
+
+    // QPP (Quebec employment): same earnings limits, its own rate.
+    static constexpr double kQppRate = 0.064;
+    static constexpr double kQppBaseRate = 0.054;
+    static constexpr double kQppMaxContribution = 4160;
+
+    // EI premiums (employee).
+    static constexpr double kEiMaxInsurable = 63200;
+    static constexpr double kEiRate = 0.0166;
+    static constexpr double kEiMaxPremium = 1049.12;
+    static constexpr double kEiRateQuebec = 0.0132;
+    static constexpr double kEiMaxPremiumQuebec = 834.24;
+
+    // Donations credit.
+    static constexpr double kDonationLowTier = 200;
+    static constexpr double kDonationLowRate = 0.15;
+    static constexpr double kDonationHighRate = 0.29;
+    static constexpr double kDonationTopRate = 0.33;
+    static constexpr double kDonationIncomeLimitRate = 0.75;
+
+    // Dividends.
+    static constexpr double kEligibleGrossUp = 0.38;
+    static constexpr double kEligibleCreditRate = 0.150198;
+    static constexpr double kOtherGrossUp = 0.15;
+    static constexpr double kOtherCreditRate = 0.090301;
+
+    static constexpr double kCapitalGainsInclusion = 0.5;
+
+    // RRSP dollar limits.
+    static constexpr double kRrspDollarLimit = 31560;
+    static constexpr double kRrspDollarLimitNextYear = 32490;
+    static constexpr double kRrspEarnedIncomeRate = 0.18;
+
+    // Non-residents.
+    static constexpr double kNonResidentSurtaxRate = 0.48;
+    static constexpr double kWorldIncomeShareForAllCredits = 0.90;
+
+    // Social benefits repayment.
+    static constexpr double kOasThreshold = 90997;
+    static constexpr double kOasRecoveryRate = 0.15;
+    static constexpr double kEiRepaymentThreshold = 82125; // 1.25 x maximum insurable earnings of 65,700
+    static constexpr double kEiRepaymentRate = 0.30;
+
+    // FHSA.
+    static constexpr double kFhsaAnnualLimit = 8000;
+    static constexpr double kFhsaCarryForwardMax = 8000;
+
+    // Federal political contribution credit: 75% of the first 400, 50% of the
+    // next 350, one third of the next 525; at most 650.
+    static constexpr double kPoliticalTier1 = 400;
+    static constexpr double kPoliticalTier2 = 750;
+    static constexpr double kPoliticalTier3 = 1275;
+    static constexpr double kPoliticalMax = 650;
+
+    static constexpr double kQuebecAbatementRate = 0.165;
+
+    // Multigenerational home renovation credit.
+    static constexpr double kMultigenExpenseMax = 50000;
+
+    // Canada workers benefit (basic part).
+    static constexpr double kCwbRate = 0.27;
+    static constexpr double kCwbWorkingIncomeFloor = 3000;
+    static constexpr double kCwbMaxSingle = 1518;
+    static constexpr double kCwbMaxFamily = 2616;
+    static constexpr double kCwbThresholdSingle = 24975;
+    static constexpr double kCwbThresholdFamily = 28494;
+    static constexpr double kCwbReductionRate = 0.15;
+
+    // Federal tax on a taxable income by the brackets (0 for 0 or less).
+    static double federalTaxOnIncome(double taxable);
+    // The marginal federal rate at a taxable income.
+    static double marginalRate(double taxable);
+    // Basic personal amount at a net income.
+    static double basicPersonalAmount(double netIncome);
+    // Age amount at a net income (before any eligibility test).
+    static double ageAmount(double netIncome);
+    static double medicalThreshold(double netIncome);
+    // Federal donations credit on the gifts claimed, given taxable income.
+    static double donationCredit(double gifts, double taxableIncome);
+    static double politicalCredit(double contributions);
+
+    // Rounds to cents, half away from zero.
+    static double cents(double v);
+    static bool present(double v) { return v >= kPresent; }
+};
