@@ -1,5 +1,6 @@
 #include "CSlipData_T4AOAS.h"
 
-CSlipData_T4AOAS::CSlipData_T4AOAS() : CTaxData_Form(FROM_SLIP, 6)
+CSlipData_T4AOAS::CSlipData_T4AOAS() : CSlipDataBase(6)
 {
+    CSLIPDATA_T4AOAS_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
 }

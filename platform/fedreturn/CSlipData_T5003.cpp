@@ -1,5 +1,7 @@
 #include "CSlipData_T5003.h"
 
-CSlipData_T5003::CSlipData_T5003() : CTaxData_Form(FROM_SLIP, 10)
+CSlipData_T5003::CSlipData_T5003() : CSlipDataBase(10)
 {
+    CSLIPDATA_T5003_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    setNameField(&shelterName);
 }

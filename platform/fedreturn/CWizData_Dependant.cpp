@@ -1,5 +1,156 @@
 #include "CWizData_Dependant.h"
+#include "DependantInfoStruct.h"
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+enum Part { P_First, P_Last, P_Value1, P_Value2, P_Int1, P_Int2, P_Text1, P_Text2, P_Amount, P_Count };
+
+// Role names "dep01FirstName" ... built once and kept for the process.
+const char *roleName(int i, Part part)
+{
+    static const std::vector<std::string> names = [] {
+        static const char *parts[P_Count] = {"FirstName", "LastName", "Value1", "Value2", "Int1",
+                                             "Int2", "Text1", "Text2", "Amount"};
+        std::vector<std::string> v;
+        for (int k = 1; k <= CWizData_Dependant::kCount; ++k)
+            for (const char *p : parts) {
+                char buf[32];
+                std::snprintf(buf, sizeof buf, "dep%02d%s", k, p);
+                v.emplace_back(buf);
+            }
+        return v;
+    }();
+    return names[size_t(i * P_Count + part)].c_str();
+}
+
+const char *sectionName(int i)
+{
+    static std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (int k = 1; k <= CWizData_Dependant::kCount; ++k)
+            v.push_back("Dependant " + std::to_string(k));
+        return v;
+    }();
+    return names[size_t(i)].c_str();
+}
+} // namespace
 
 CWizData_Dependant::CWizData_Dependant() : CTaxData_Form(FROM_WIZARD, 3)
 {
+    for (int i = 0; i < kCount; ++i) {
+        Entry &e = m_deps[i];
+        beginSection(sectionName(i));
+        addField(e.firstName, roleName(i, P_First), "", "First name");
+        addField(e.lastName, roleName(i, P_Last), "", "Last name");
+        addField(e.value1, roleName(i, P_Value1), "", "Date of birth (YYYYMMDD)");
+        addField(e.value2, roleName(i, P_Value2), "", "Social insurance number");
+        addField(e.int1, roleName(i, P_Int1), "", "Relationship (1 child, 2 grandchild, 3 parent, 4 other)");
+        addField(e.int2, roleName(i, P_Int2), "", "Has an impairment in physical or mental functions (1 yes)");
+        addField(e.text1, roleName(i, P_Text1), "", "Relationship as written");
+        addField(e.text2, roleName(i, P_Text2), "", "Address, when not yours");
+        addField(e.amount, roleName(i, P_Amount), "", "Net income (whole dollars)");
+    }
+}
+
+QString CWizData_Dependant::cutUtf8(const QString &s, int maxBytes)
+{
+    if (maxBytes <= 0)
+        return QString();
+    if (s.toUtf8().size() <= maxBytes)
+        return s;
+    QString out;
+    int bytes = 0;
+    for (int i = 0; i < s.size();) {
+        // One code point: a surrogate pair counts as one character of 4 bytes.
+        const int len = (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) ? 2 : 1;
+        const int b = int(s.mid(i, len).toUtf8().size());
+        if (bytes + b > maxBytes)
+            break;
+        out += s.mid(i, len);
+        bytes += b;
+        i += len;
+    }
+    return out;
+}
+
+qint64 CWizData_Dependant::value64(int i, int which) const
+{
+    const CStringField &f = which == 2 ? m_deps[i].value2 : m_deps[i].value1;
+    bool ok = false;
+    const qint64 v = f.value().trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+void CWizData_Dependant::setValue64(int i, int which, qint64 v)
+{
+    CStringField &f = which == 2 ? m_deps[i].value2 : m_deps[i].value1;
+    f = v == 0 ? QString() : QString::number(v);
+}
+
+void CWizData_Dependant::setNames(int i, const QString &first, const QString &last)
+{
+    m_deps[i].firstName = cutUtf8(first, kNameBytes);
+    m_deps[i].lastName = cutUtf8(last, kNameBytes);
+}
+
+void CWizData_Dependant::setAmount(int i, double v)
+{
+    double t = std::trunc(v);
+    if (!std::isfinite(t))
+        t = 0;
+    t = qBound(double(std::numeric_limits<int>::min()), t, double(std::numeric_limits<int>::max()));
+    m_deps[i].amount = int(t);
+}
+
+void CWizData_Dependant::fillFrom(const DependantInfoStruct &deps)
+{
+    for (int i = 0; i < kCount; ++i) {
+        const DependantEntry &d = deps.at(i);
+        Entry &e = m_deps[i];
+        setNames(i, d.m_szFirstName, d.m_szLastName);
+        setValue64(i, 1, d.m_llBirthDate);
+        setValue64(i, 2, d.m_llSIN);
+        e.int1 = d.m_iRelationship;
+        e.int2 = d.m_iInfirm;
+        e.text1 = QString(d.m_strText1);
+        e.text2 = QString(d.m_strText2);
+        setAmount(i, d.m_dNetIncome);
+    }
+}
+
+void CWizData_Dependant::storeInto(DependantInfoStruct &deps) const
+{
+    for (int i = 0; i < kCount; ++i) {
+        const Entry &e = m_deps[i];
+        DependantEntry &d = deps.at(i);
+        d.m_szFirstName = cutUtf8(e.firstName.value(), kNameBytes);
+        d.m_szLastName = cutUtf8(e.lastName.value(), kNameBytes);
+        d.m_llBirthDate = value64(i, 1);
+        d.m_llSIN = value64(i, 2);
+        d.m_iRelationship = e.int1;
+        d.m_iInfirm = e.int2;
+        d.m_strText1 = e.text1.value();
+        d.m_strText2 = e.text2.value();
+        d.m_dNetIncome = double(int(e.amount));
+    }
+}
+
+void CWizData_Dependant::FillTestValues()
+{
+    static const char *first[] = {"Amélie", "Noah", "Zoë", "Liam"};
+    for (int i = 0; i < kCount; ++i) {
+        Entry &e = m_deps[i];
+        setNames(i, QString::fromUtf8(first[i % 4]), QStringLiteral("Tremblay"));
+        setValue64(i, 1, 20100101 + qint64(i) * 10000);
+        setValue64(i, 2, 46454286 + qint64(i));
+        e.int1 = 1 + i % 4;
+        e.int2 = i % 2;
+        e.text1 = QStringLiteral("child");
+        e.text2 = QString();
+        e.amount = 1000 * i;
+    }
 }

@@ -1,5 +1,91 @@
 #include "CWizData_MedExp.h"
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+enum Part { P_Name, P_Value1, P_Int1, P_Med1, P_Count = P_Med1 + CWizData_MedExp::kAmounts };
+
+// Role names "dep01Name", "dep01Med1" ... built once and kept for the process.
+const char *roleName(int i, int part)
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        char buf[32];
+        for (int k = 1; k <= CWizData_MedExp::kCount; ++k) {
+            std::snprintf(buf, sizeof buf, "dep%02dName", k);
+            v.emplace_back(buf);
+            std::snprintf(buf, sizeof buf, "dep%02dValue1", k);
+            v.emplace_back(buf);
+            std::snprintf(buf, sizeof buf, "dep%02dInt1", k);
+            v.emplace_back(buf);
+            for (int m = 1; m <= CWizData_MedExp::kAmounts; ++m) {
+                std::snprintf(buf, sizeof buf, "dep%02dMed%d", k, m);
+                v.emplace_back(buf);
+            }
+        }
+        return v;
+    }();
+    return names[size_t(i * P_Count + part)].c_str();
+}
+
+const char *sectionName(int i)
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (int k = 1; k <= CWizData_MedExp::kCount; ++k)
+            v.push_back("Dependant " + std::to_string(k));
+        return v;
+    }();
+    return names[size_t(i)].c_str();
+}
+
+const char *kMedLabels[CWizData_MedExp::kAmounts] = {
+    "Prescriptions and pharmacy", "Dental and vision care", "Attendant or nursing care",
+    "Medical devices and equipment", "Other medical expenses"};
+} // namespace
 
 CWizData_MedExp::CWizData_MedExp() : CTaxData_Form(FROM_WIZARD, 4)
 {
+    CWIZDATA_MEDEXP_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    for (int i = 0; i < kCount; ++i) {
+        DepEntry &e = m_deps[i];
+        beginSection(sectionName(i));
+        addField(e.name, roleName(i, P_Name), "", "Name", FD_Calculated);
+        addField(e.value1, roleName(i, P_Value1), "", "Date of birth (YYYYMMDD)", FD_Calculated);
+        addField(e.int1, roleName(i, P_Int1), "", "Relationship", FD_Calculated);
+        for (int m = 0; m < kAmounts; ++m)
+            addField(e.med[m], roleName(i, P_Med1 + m), "", kMedLabels[m]);
+    }
+}
+
+qint64 CWizData_MedExp::value64(int i) const
+{
+    bool ok = false;
+    const qint64 v = m_deps[i].value1.value().trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+void CWizData_MedExp::setValue64(int i, qint64 v)
+{
+    m_deps[i].value1 = v == 0 ? QString() : QString::number(v);
+}
+
+void CWizData_MedExp::FillTestValues()
+{
+    CTaxData_Form::FillTestValues();
+    selfFirstName = "Marie-Ève";
+    selfLastName = "Gagnon";
+    selfBirthDate = QDate(1960, 5, 17);
+    spouseFirstName = "Luc";
+    spouseLastName = "Gagnon";
+    spouseBirthDate = QDate(1958, 11, 2);
+    t1Answer = 12;
+    t1Amount3 = 41250.0;
+    zeroAmount = 0.0;
+    for (int i = 0; i < kCount; ++i) {
+        m_deps[i].name = QStringLiteral("Dependant %1").arg(i + 1);
+        setValue64(i, 20100101 + qint64(i) * 10000);
+        m_deps[i].int1 = 1;
+    }
 }

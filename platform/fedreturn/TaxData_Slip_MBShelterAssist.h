@@ -1,10 +1,18 @@
 #pragma once
-#include "CTaxData_Form.h"
+#include "CSlipDataBase.h"
 
-// Manitoba shelter assistance slip (type 21).
-class TaxData_Slip_MBShelterAssist : public CTaxData_Form
+// Manitoba shelter assistance slip.
+// Fields: role, CRA box, label (role access, record and copy follow).
+#define TAXDATA_SLIP_MBSHELTERASSIST_FIELDS(FIELD, SECTION) \
+    SECTION("Payer") \
+    FIELD(Str, payerName, "", "Payer's name", FD_None) \
+    FIELD(Amt, allowance, "", "Shelter assistance benefit", FD_None)
+
+class TaxData_Slip_MBShelterAssist : public CSlipDataBase
 {
     Q_OBJECT
 public:
     TaxData_Slip_MBShelterAssist();
+
+    TAXDATA_SLIP_MBSHELTERASSIST_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
 };

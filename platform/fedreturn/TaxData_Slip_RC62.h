@@ -1,10 +1,18 @@
 #pragma once
-#include "CTaxData_Form.h"
+#include "CSlipDataBase.h"
 
-// RC62 slip (type 17).
-class TaxData_Slip_RC62 : public CTaxData_Form
+// RC62 slip: benefit statement.
+// Fields: role, CRA box, label (role access, record and copy follow).
+#define TAXDATA_SLIP_RC62_FIELDS(FIELD, SECTION) \
+    SECTION("Boxes") \
+    FIELD(Amt, box10, "10", "Benefit amount", FD_None) \
+    FIELD(Amt, box12, "12", "Benefit repayment", FD_None)
+
+class TaxData_Slip_RC62 : public CSlipDataBase
 {
     Q_OBJECT
 public:
     TaxData_Slip_RC62();
+
+    TAXDATA_SLIP_RC62_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
 };

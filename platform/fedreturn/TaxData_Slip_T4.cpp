@@ -1,5 +1,22 @@
 #include "TaxData_Slip_T4.h"
 
-TaxData_Slip_T4::TaxData_Slip_T4() : CTaxData_Form(FROM_SLIP, 1)
+TaxData_Slip_T4::TaxData_Slip_T4() : CSlipDataBase(1)
 {
+    TAXDATA_SLIP_T4_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    setNameField(&employerName);
+    exemptKind = -1;
+}
+
+void TaxData_Slip_T4::CalculateSlip()
+{
+    const double income = qMax(0.0, double(box14));
+    if (int(ind24) == 0)
+        box24 = int(eiExempt) != 0 ? 0.0 : qMin(income, SlipParams2024::kEiMaxInsurable);
+    if (int(ind26) == 0)
+        box26 = int(cppExempt) != 0 ? 0.0 : qMin(income, SlipParams2024::kCppMaxPensionable);
+}
+
+bool TaxData_Slip_T4::containIndianItem() const
+{
+    return SlipAmounts::present(box71);
 }

@@ -1,5 +1,6 @@
 #include "TaxData_Slip_T4AP.h"
 
-TaxData_Slip_T4AP::TaxData_Slip_T4AP() : CTaxData_Form(FROM_SLIP, 3)
+TaxData_Slip_T4AP::TaxData_Slip_T4AP() : CSlipDataBase(3)
 {
+    TAXDATA_SLIP_T4AP_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
 }

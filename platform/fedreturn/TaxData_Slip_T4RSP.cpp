@@ -1,5 +1,7 @@
 #include "TaxData_Slip_T4RSP.h"
 
-TaxData_Slip_T4RSP::TaxData_Slip_T4RSP() : CTaxData_Form(FROM_SLIP, 4)
+TaxData_Slip_T4RSP::TaxData_Slip_T4RSP() : CSlipDataBase(4)
 {
+    TAXDATA_SLIP_T4RSP_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    setNameField(&payerName);
 }

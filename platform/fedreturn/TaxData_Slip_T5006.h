@@ -1,10 +1,23 @@
 #pragma once
-#include "CTaxData_Form.h"
+#include "CSlipDataBase.h"
 
-// T5006 slip (type 16).
-class TaxData_Slip_T5006 : public CTaxData_Form
+// T5006 slip: labour-sponsored and class A shares.
+// Fields: role, CRA box, label (role access, record and copy follow).
+#define TAXDATA_SLIP_T5006_FIELDS(FIELD, SECTION) \
+    SECTION("Issuer") \
+    FIELD(Str, payerName, "", "Issuer's name", FD_None) \
+    SECTION("Amounts") \
+    FIELD(Amt, amtA, "", "Amount A", FD_None) \
+    FIELD(Amt, amtB, "", "Amount B (set against A)", FD_None) \
+    FIELD(Amt, amtC, "", "Amount C", FD_None) \
+    FIELD(Amt, amtD, "", "Amount D (set against C)", FD_None) \
+    FIELD(Amt, amtE, "", "Amount E", FD_None)
+
+class TaxData_Slip_T5006 : public CSlipDataBase
 {
     Q_OBJECT
 public:
     TaxData_Slip_T5006();
+
+    TAXDATA_SLIP_T5006_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
 };

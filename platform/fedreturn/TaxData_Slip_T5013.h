@@ -1,10 +1,50 @@
 #pragma once
-#include "CTaxData_Form.h"
+#include "CSlipDataBase.h"
 
-// T5013 slip slip (type 13).
-class TaxData_Slip_T5013 : public CTaxData_Form
+// T5013 slip: partnership income; box 5 is the recipient's share.
+// Fields: role, CRA box, label (role access, record and copy follow).
+#define TAXDATA_SLIP_T5013_FIELDS(FIELD, SECTION) \
+    SECTION("Partnership") \
+    FIELD(Str, payerName, "", "Partnership's name", FD_None) \
+    FIELD(Str, partnershipId, "001", "Partnership account number", FD_None) \
+    FIELD(Str, taxShelterId, "003", "Tax shelter identification number", FD_None) \
+    FIELD(Amt, box5, "5", "Recipient's share of the partnership (%)", FD_Percent) \
+    SECTION("Amounts") \
+    FIELD(Amt, amtA, "", "Partnership amount A", FD_None) \
+    FIELD(Amt, amtB, "", "Partnership amount B", FD_None) \
+    FIELD(Amt, amtC, "", "Partnership amount C", FD_None) \
+    FIELD(Amt, amtD, "", "Partnership amount D", FD_None) \
+    FIELD(Amt, amtE, "", "Partnership amount E", FD_None) \
+    FIELD(Amt, amtF, "", "Partnership amount F", FD_None) \
+    FIELD(Amt, amtG, "", "Partnership amount G", FD_None) \
+    FIELD(Amt, amtH, "", "Partnership amount H", FD_None) \
+    FIELD(Amt, amtI, "", "Partnership amount I", FD_None) \
+    FIELD(Amt, amtJ, "", "Partnership amount J", FD_None) \
+    FIELD(Amt, amtK, "", "Partnership amount K", FD_None) \
+    FIELD(Amt, amtL, "", "Partnership amount L", FD_None) \
+    FIELD(Amt, amtM, "", "Partnership amount M", FD_None) \
+    FIELD(Amt, amtN, "", "Partnership amount N", FD_None) \
+    FIELD(Amt, amtO, "", "Partnership amount O", FD_None) \
+    FIELD(Int, ind1, "", "Amount O is eligible dividends", FD_None) \
+    FIELD(Amt, amtP, "", "Partnership amount P", FD_None) \
+    FIELD(Amt, amtQ, "", "Partnership amount Q", FD_None) \
+    FIELD(Amt, amtR, "", "Partnership amount R", FD_None) \
+    FIELD(Amt, amtS, "", "Partnership amount S", FD_None) \
+    FIELD(Amt, amtT, "", "Partnership amount T", FD_None) \
+    FIELD(Amt, amtU, "", "Partnership amount U", FD_None) \
+    FIELD(Amt, amtV, "", "Partnership amount V", FD_None) \
+    FIELD(Amt, amtW, "", "Partnership amount W", FD_None) \
+    FIELD(Amt, amtX, "", "Partnership amount X", FD_None) \
+    FIELD(Amt, amtY, "", "Partnership amount Y", FD_None)
+
+class TaxData_Slip_T5013 : public CSlipDataBase
 {
     Q_OBJECT
 public:
     TaxData_Slip_T5013();
+
+    // An amount of the slip times the recipient's share in box 5.
+    double shareOf(double amount) const { return amount * double(box5) / 100.0; }
+
+    TAXDATA_SLIP_T5013_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
 };

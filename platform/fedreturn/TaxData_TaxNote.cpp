@@ -2,4 +2,11 @@
 
 TaxData_TaxNote::TaxData_TaxNote() : CTaxData_Form(FROM_FORM, 0)
 {
+    TAXDATA_TAXNOTE_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+}
+
+void TaxData_TaxNote::GetDisplayName(CString &out)
+{
+    const QString t = title.value().trimmed();
+    out = t.isEmpty() ? QStringLiteral("Note") : t;
 }

@@ -2,4 +2,5 @@
 
 TaxData_Wizard_General::TaxData_Wizard_General() : CTaxData_Form(FROM_WIZARD, 1)
 {
+    TAXDATA_WIZARD_GENERAL_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
 }

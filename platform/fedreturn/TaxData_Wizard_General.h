@@ -1,10 +1,34 @@
 #pragma once
 #include "CTaxData_Form.h"
+#include "SlipFieldTable.h"
 
-// wizard record: general answers (type 1).
+// Wizard record 1, general questions: five answers and two amounts of the T1,
+// the two donation amounts of Schedule 9, one further T1 amount and two
+// further answers. The record holds nothing of its own: the wizard bridge
+// fills it from the return and carries it back.
+#define TAXDATA_WIZARD_GENERAL_FIELDS(FIELD, SECTION) \
+    SECTION("About you") \
+    FIELD(Int, answer1, "", "Are you a Canadian citizen? (1 yes, 2 no)", FD_None) \
+    FIELD(Int, answer2, "", "May the CRA give your information to Elections Canada? (1 yes, 2 no)", FD_None) \
+    FIELD(Int, answer3, "", "Did you own foreign property costing more than $100,000? (1 yes, 2 no)", FD_None) \
+    FIELD(Int, answer4, "", "Is this the first return you file with the CRA? (1 yes, 2 no)", FD_None) \
+    FIELD(Int, answer5, "", "Do you want to register as an organ donor? (1 yes, 2 no)", FD_None) \
+    SECTION("Payments") \
+    FIELD(Amt, amount1, "47600", "Tax paid by instalments", FD_None) \
+    FIELD(Amt, amount2, "", "Other payments and credits", FD_None) \
+    SECTION("Donations") \
+    FIELD(Amt, donation1, "", "Charitable donations", FD_None) \
+    FIELD(Amt, donation2, "", "Gifts of certified cultural or ecological property", FD_None) \
+    SECTION("Other") \
+    FIELD(Amt, amount3, "", "Federal political contributions", FD_None) \
+    FIELD(Int, answer6, "", "Do you have a disability certificate (Form T2201)? (1 yes, 2 no)", FD_None) \
+    FIELD(Int, answer7, "", "Were you a student in 2024? (1 yes, 2 no)", FD_None)
+
 class TaxData_Wizard_General : public CTaxData_Form
 {
     Q_OBJECT
 public:
     TaxData_Wizard_General();
+
+    TAXDATA_WIZARD_GENERAL_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
 };

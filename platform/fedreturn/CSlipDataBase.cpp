@@ -1,0 +1,44 @@
+#include "CSlipDataBase.h"
+#include <typeinfo>
+
+CSlipDataBase::CSlipDataBase(qint16 type) : CTaxData_Form(FROM_SLIP, type) {}
+
+void CSlipDataBase::GetDisplayName(CString &out)
+{
+    out = m_pName ? CString(m_pName->value().trimmed()) : CString();
+}
+
+double CSlipDataBase::sharePercent() const
+{
+    return m_pShare ? m_pShare->value() : 100.0;
+}
+
+bool CSlipDataBase::HasSharedComponent()
+{
+    if (!m_pShare)
+        return false;
+    return SlipAmounts::nonZero(m_pShare->value() - 100.0);
+}
+
+void CSlipDataBase::SyncSharedCopy(CTaxData_Form *changedTwin)
+{
+    if (!changedTwin || changedTwin == this || typeid(*changedTwin) != typeid(*this))
+        return;
+    if (!m_pShare) {
+        CopyFrom(changedTwin);
+        return;
+    }
+    const CFloatField own = *m_pShare;
+    CopyFrom(changedTwin);
+    *m_pShare = own;
+    CalculateSlip();
+}
+
+void CSlipDataBase::FillTestValues()
+{
+    CTaxData_Form::FillTestValues();
+    for (const FieldDecl &d : fieldDecls())
+        if ((d.flags & FD_Percent) && d.field->kind() == FK_Float)
+            *static_cast<CFloatField *>(d.field) = 50.0;
+    CalculateSlip();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Field tables of the slip, note and wizard classes. A class lists its fields
+// once, in a table macro of the form
+//     #define MYSLIP_FIELDS(FIELD, SECTION)
+//         SECTION("Heading")
+//         FIELD(Amt, box14, "14", "Employment income", FD_None)
+// and expands it twice: with SL_DECLARE_FIELD / SL_DECLARE_SECTION in the class
+// body (one public member per role, named after the role) and with
+// SL_REGISTER_FIELD / SL_REGISTER_SECTION in the constructor (the declarations
+// of CFieldList, so record, copy, comparison and role access follow).
+#include "CBoolField.h"
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+
+#define SL_FIELD_TYPE_Amt CFloatField
+#define SL_FIELD_TYPE_Int CIntField
+#define SL_FIELD_TYPE_Str CStringField
+#define SL_FIELD_TYPE_Date CDateField
+#define SL_FIELD_TYPE_Bool CBoolField
+
+#define SL_DECLARE_FIELD(kind, name, line, label, flags) SL_FIELD_TYPE_##kind name;
+#define SL_DECLARE_SECTION(title)
+#define SL_REGISTER_FIELD(kind, name, line, label, flags) addField(name, #name, line, label, flags);
+#define SL_REGISTER_SECTION(title) beginSection(title);
+
+// Presence threshold of every amount test: present from 0.009, zero below it
+// in magnitude.
+namespace SlipAmounts {
+constexpr double kPresent = 0.009;
+inline bool present(double v) { return v >= kPresent; }
+inline bool nonZero(double v) { return v >= kPresent || v <= -kPresent; }
+} // namespace SlipAmounts
+
+// The 2024 figures the slips apply when they fill a box the payer left blank.
+// Kept here until the return-wide parameter table is the one place for them.
+namespace SlipParams2024 {
+constexpr double kEiMaxInsurable = 63200;        // T4 box 24 ceiling
+constexpr double kCppMaxPensionable = 73200;     // T4 box 26 ceiling (first and second ceilings)
+constexpr double kEligibleGrossUp = 0.38;        // eligible dividends
+constexpr double kEligibleCreditRate = 0.150198; // of the grossed-up amount
+constexpr double kOtherGrossUp = 0.15;           // other than eligible dividends
+constexpr double kOtherCreditRate = 0.090301;
+} // namespace SlipParams2024

@@ -1,0 +1,22 @@
+# Fails unless every library of LIBS ("|"-separated) exports SYMBOL as a
+# defined dynamic symbol.
+if(NOT NM OR NOT LIBS OR NOT SYMBOL)
+  message(FATAL_ERROR "NM, LIBS and SYMBOL are required")
+endif()
+string(REPLACE "|" ";" libs "${LIBS}")
+set(count 0)
+foreach(lib ${libs})
+  if(NOT EXISTS "${lib}")
+    message(FATAL_ERROR "missing plug-in: ${lib}")
+  endif()
+  execute_process(COMMAND ${NM} -D --defined-only "${lib}"
+                  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${lib}")
+  endif()
+  if(NOT out MATCHES "[ \t]T[ \t]${SYMBOL}\n")
+    message(FATAL_ERROR "${lib} does not export ${SYMBOL}")
+  endif()
+  math(EXPR count "${count} + 1")
+endforeach()
+message(STATUS "${count} plug-ins export ${SYMBOL}")
