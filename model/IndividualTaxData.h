@@ -2,6 +2,7 @@
 // One person's return: the forms, slips, notes and wizard records it holds,
 // the next unique item ID, the jurisdiction and the person's plug-ins.
 #include <list>
+#include <set>
 #include "CEnumTaxFormObj.h"
 #include "CEnumTaxNoteObj.h"
 #include "CEnumTaxSlipObj.h"
@@ -13,7 +14,9 @@
 #include "TaxEnums.h"
 
 struct DependantInfoStruct;
+struct STRUCT_SLIPDATA_CALCULATION;
 class TaxData_TaxNote;
+class TaxData_T2209_2036;
 
 class IndividualTaxData
 {
@@ -105,6 +108,79 @@ public:
     const std::list<STRUCT_SLIPDATA_ITEM_2004 *> &slips() const { return m_slips; }
     const std::list<STRUCT_NOTEDATA_ITEM_2004 *> &notes() const { return m_notes; }
 
+    // ---- calculation: driver entry, preamble, step 0 and automatic forms ----
+    enum EnumCalculateStep {
+        CalcStep_Prepare = 0,
+        CalcStep_Income = 1,
+        CalcStep_TaxableIncome = 2,
+        CalcStep_SpouseCredits = 3,
+        CalcStep_FederalTax = 4,
+        CalcStep_ProvincialTax = 5,
+        CalcStep_Finish = 6,
+    };
+    // Runs one step for this person: forms added (steps 0 and 1) or removed
+    // (step 6); 0 for the other steps and on a T1159-only return.
+    int Calculate(bool fromWizard, int changedType, EnumCalculateStep step, bool isSpouse);
+    int _autoAddSomeForms();
+    int _autoAddOneRelatedForm(ENUMTYPE_FORM type);
+    int _autoCreateSch8RC381(int kind);
+    int _autoRemoveSomeForms();
+    void ExchangeDataBeforeCalc(bool fromWizard, int changedType);
+    // Day counts of 2024 worked out by the preamble of the last step run.
+    int getDaysInYear() const { return m_iDaysInYear; }
+    int getBankruptDays() const { return m_iBankruptDays; }
+    int getDaysInCanada() const { return m_iDaysInCanada; }
+    void setDayCounts(int daysInYear, int bankruptDays, int daysInCanada);
+
+    // ---- calculation: T1159-only return, thresholds, optimisation hint ----
+    void _calculateForT1159Purpose();
+    void GetIncomeThresholds(std::list<double> &out);
+    void GetSingleReturnOptimize(std::list<CString> &out);
+
+    // ---- calculation: slip totals ----
+    // Recalculates every slip, adds the slips' amounts into totals (which the
+    // caller initialised), creates the forms the slips call for and inserts
+    // their types into forms.
+    void PrepareSlipsBeforeCalculate(STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &forms);
+
+    // ---- calculation helpers ----
+    double getF50329(double cap);
+    double getF50339(double unused);
+    void CalculateT2209Adjust15Percent();
+    void CalculateT2209FedPart();
+    void CalculateT2209FromFedToProv();
+    void PrepareT2209List(std::list<TaxData_T2209_2036 *> &out);
+    double CalculatedSelfEmpIncomeForF5532();
+    double CalcF5532ForSch6OrRefMedSupp(double amount);
+    double CalculatedEarnedIncomeForT778();
+    double CalculateF5530ForT778();
+    void _calculateT2203BusiIncome();
+    void _calculateT1032_step1();
+    void _calculateT1032_step2();
+    void CalculateAdjustment();
+    void syncMultiProvFromT2203();
+    void SyncDepSelAcrossMultiProvinces(int selection, int jurisdiction);
+    void SyncDepInfo(int formType, DependantInfoStruct *deps);
+
+    // ---- wizard bridge ----
+    void WriteDataToWizards(bool unused);
+    void ReadDataFromWizards(int type);
+
+    // ---- new-form pre-fill and tax-preparer copy ----
+    void CopyTaxPreparerInfo();
+    static void setStringValueIfNotEmpty(CString &target, CString &value);
+    bool CopyT1013Pref1() { return false; }
+    bool CopyT1013Pref2() { return false; }
+
+    // ---- steps 1-6: filled by the income steps ----
+    int CalcStep1Income(bool fromWizard, int changedType);
+    int CalcStep2TaxableIncome();
+    int CalcStep3SpouseCredits();
+    int CalcStep4FederalTax();
+    int CalcStep5ProvincialTax(bool isSpouse);
+    int CalcStep6Finish();
+    void UpdateT1KS(bool first, IndividualTaxData *other);
+
     double m_dT1MAmount = 0;
     int m_iDataVersion = kDataVersion;
     int m_iTaxYear = 0;
@@ -126,4 +202,7 @@ private:
     std::list<STRUCT_WIZDATA_ITEM_2004 *> m_wizards;
     DependantInfoStruct *m_pDeps;
     bool m_bCoupled = false;
+    int m_iDaysInYear = 366;
+    int m_iBankruptDays = 366;
+    int m_iDaysInCanada = 366;
 };

@@ -1,0 +1,4 @@
+#include "CNewFormPrefill.h"
+
+void CNewFormPrefill::initNewForm(CTaxData_Form *) {}
+void CNewFormPrefill::copyTaxPreparerInfo() {}

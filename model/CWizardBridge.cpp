@@ -1,0 +1,4 @@
+#include "CWizardBridge.h"
+
+void CWizardBridge::writeAll() {}
+void CWizardBridge::read(int) {}
