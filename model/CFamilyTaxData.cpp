@@ -1,4 +1,5 @@
 #include "CFamilyTaxData.h"
+#include "CBenefitEstimates.h"
 #include "CCoupledExchange.h"
 #include "FormPredicates.h"
 
@@ -380,4 +381,11 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
     IndividualTaxData *other = cur == m_persons[0] ? m_persons[1] : m_persons[0];
     logCall(QStringLiteral("exchange:%1").arg(int(step)));
     CCoupledExchange(*cur, *other, m_eMode).run(step);
+}
+
+// ---- Schedule 6 hint ----
+
+bool CFamilyTaxData::MaySchedule6Needed() const
+{
+    return CBenefitEstimates::familyMaySchedule6Needed(*this);
 }
