@@ -3,7 +3,7 @@
 #include "FormFieldTable.h"
 
 #define TAXDATA_SCHC_FIELDS(FIELD, SECTION) \
-    SECTION("Part 1: income eligible for the section 217 election") \
+    SECTION("Income eligible for the section 217 election") \
     FIELD(Amt, oasPension, "", "Old age security pension", FD_None) \
     FIELD(Amt, cppBenefits, "", "CPP or QPP benefits", FD_None) \
     FIELD(Amt, pensionIncome, "", "Pension and superannuation", FD_None) \
@@ -11,7 +11,7 @@
     FIELD(Amt, otherIncome, "", "Other eligible income", FD_None) \
     FIELD(Amt, nr4TaxWithheld, "", "Non-resident tax withheld on this income", FD_None) \
     FIELD(Amt, eligibleIncome, "", "Total income eligible for the election", FD_Calculated) \
-    SECTION("Part 2") \
+    SECTION("Tax under the election") \
     FIELD(Amt, worldIncome, "", "Net world income", FD_None) \
     FIELD(Amt, taxableIncome, "26000", "Taxable income", FD_None) \
     FIELD(Amt, taxAmount1, "", "Basic federal tax", FD_None) \

@@ -271,30 +271,38 @@ void TaxData_T1New::GetFirstName(CString &first, CString &second) const
 
 void TaxData_T1New::GetFullAddressWithoutPostcode(int mode, CString &out) const
 {
-    QStringList parts;
+    QStringList street;
     for (const CStringField *f : {&careOf, &addressLine1, &addressLine2, &ruralRoute}) {
         const QString t = QString(f->value()).trimmed();
         if (!t.isEmpty())
-            parts << t;
+            street << t;
     }
-    if (mode == 0) {
-        const QString c = QString(city.value()).trimmed();
-        if (!c.isEmpty())
-            parts << c;
-    }
-    if (mode == 0 || mode == 10) {
-        if (foreignAddress != 0) {
-            for (const CStringField *f : {&state, &country}) {
-                const QString t = QString(f->value()).trimmed();
-                if (!t.isEmpty())
-                    parts << t;
-            }
-        } else if (mailingProvince > 0 && mailingProvince <= PROV_YT) {
-            static const char *const codes[] = {"", "AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "QC", "SK", "YT"};
-            parts << QString::fromLatin1(codes[mailingProvince]);
+    QStringList place;
+    const QString c = QString(city.value()).trimmed();
+    if (!c.isEmpty())
+        place << c;
+    if (foreignAddress != 0) {
+        for (const CStringField *f : {&state, &country}) {
+            const QString t = QString(f->value()).trimmed();
+            if (!t.isEmpty())
+                place << t;
         }
+    } else if (mailingProvince > 0 && mailingProvince <= PROV_YT) {
+        static const char *const codes[] = {"", "AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "QC", "SK", "YT"};
+        place << QString::fromLatin1(codes[mailingProvince]);
     }
-    out = parts.join(QStringLiteral(", "));
+    const QString sep = QStringLiteral(", ");
+    switch (mode) {
+    case 10: // two lines: street, then city and province
+        out = street.join(sep) + QLatin1Char('\n') + place.join(sep);
+        break;
+    case 11: // the street lines only
+        out = street.join(sep);
+        break;
+    default: // one line
+        out = (street + place).join(sep);
+        break;
+    }
 }
 
 void TaxData_T1New::SyncWithSpouseMailingAddr(const TaxData_T1New *spouse)

@@ -539,8 +539,9 @@ public:
     void ConstructFullName(CString &out) const;
     // Splits the trimmed first name at its last space into a first and a second given name.
     void GetFirstName(CString &first, CString &second) const;
-    // mode 0: one line "address, city, province"; 10: the same without the city;
-    // 11: the address lines only, joined with ", ".
+    // mode 0: one line "street, city, province" (state and country for a
+    // foreign address); 10: street on the first line, city and province on
+    // the second; 11: the street lines only.
     void GetFullAddressWithoutPostcode(int mode, CString &out) const;
     // Takes the mailing address of the spouse's T1.
     void SyncWithSpouseMailingAddr(const TaxData_T1New *spouse);

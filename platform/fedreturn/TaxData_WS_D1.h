@@ -56,7 +56,7 @@ public:
     double getInterest() const { return interestIncome; }
     double getCarryingCharges() const { return carryingCharges; }
     // EI repayment (30% of the lesser of the benefits and net income above
-    // 82,125), then OAS recovery (15% above 90,997).
+    // 79,000), then OAS recovery (15% above 90,997).
     void CalculateF23500();
     double getF23500() const { return f23500; }
     void CalculateF24901();

@@ -89,7 +89,7 @@ struct TaxParams2024
     // Social benefits repayment.
     static constexpr double kOasThreshold = 90997;
     static constexpr double kOasRecoveryRate = 0.15;
-    static constexpr double kEiRepaymentThreshold = 82125; // 1.25 x maximum insurable earnings of 65,700
+    static constexpr double kEiRepaymentThreshold = 79000; // 1.25 x maximum insurable earnings
     static constexpr double kEiRepaymentRate = 0.30;
 
     // FHSA.

@@ -88,19 +88,24 @@ bool CMessageHook::inputText(QWidget *parent, const QString &title, const QStrin
             inout = s;
         return ok;
     }
-    QString text;
+    return scriptedInput(title, label, inout);
+}
+
+bool CMessageHook::scriptedInput(const QString &title, const QString &text, QString &inout)
+{
+    QString typed;
     bool accepted = false;
     {
         QMutexLocker l(&state().lock);
         if (state().mode == Scripted && !state().inputs.isEmpty()) {
             const auto in = state().inputs.dequeue();
-            text = in.first;
+            typed = in.first;
             accepted = in.second;
         }
     }
-    record(Input, title, label, accepted ? 1 : 0);
+    record(Input, title, text, accepted ? 1 : 0);
     if (accepted)
-        inout = text;
+        inout = typed;
     return accepted;
 }
 

@@ -48,6 +48,22 @@ public:
         return record(Custom, title, text, takeAnswer(defaultAnswer));
     }
 
+    // For input dialogs of their own (a prompt with a password echo, several
+    // message lines): in interactive mode run(inout) is called and its result
+    // returned; otherwise the next scripted input is taken exactly as
+    // inputText takes it (none queued: cancelled). The typed text is never
+    // recorded.
+    template <typename Run>
+    static bool customInput(const QString &title, const QString &text, QString &inout, Run run)
+    {
+        if (mode() == Interactive) {
+            const bool ok = run(inout);
+            record(Input, title, text, ok ? 1 : 0);
+            return ok;
+        }
+        return scriptedInput(title, text, inout);
+    }
+
     // Scripted mode: answers are taken in order; with none queued the default is used.
     static void pushAnswer(int button);
     static void pushInput(const QString &text, bool accepted = true);
@@ -59,4 +75,5 @@ public:
 private:
     static int takeAnswer(int defaultAnswer);
     static int record(Kind kind, const QString &title, const QString &text, int answer);
+    static bool scriptedInput(const QString &title, const QString &text, QString &inout);
 };

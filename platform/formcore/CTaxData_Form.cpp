@@ -1,4 +1,5 @@
 #include "CTaxData_Form.h"
+#include "GenericTaxPage.h"
 #include "CBoolField.h"
 #include "CDateField.h"
 #include "CFloatField.h"
@@ -63,9 +64,13 @@ void CTaxData_Form::GetDisplayName(CString &out)
     out = CString::Formatted("Form %d", int(m_sType));
 }
 
-// The generic pages come from the page library; a class with no page of its
-// own gives none here.
-void CTaxData_Form::CreatePages(std::list<BaseTaxPage *> &, Form_Return *) {}
+// One page built from the declared fields; none when no field is shown. The
+// window is not needed to build it (and may be null).
+void CTaxData_Form::CreatePages(std::list<BaseTaxPage *> &pages, Form_Return *)
+{
+    if (GenericTaxPage::hasVisibleFields(*this))
+        pages.push_back(new GenericTaxPage(this));
+}
 
 void CTaxData_Form::Calculate() {}
 void CTaxData_Form::CalculateSlip() {}

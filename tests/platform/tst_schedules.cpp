@@ -329,7 +329,10 @@ void TestSchedules::dividendsAndRepayment()
     ws.eiBenefits = 10000.0;
     ws.netIncomeBefore23500 = 90000.0;
     ws.CalculateF23500();
-    QCOMPARE(ws.getF23500(), 2362.5); // 30% x (90,000 - 82,125)
+    QCOMPARE(ws.getF23500(), 3000.0); // 30% x the lesser of 10,000 and (90,000 - 79,000)
+    ws.netIncomeBefore23500 = 85000.0;
+    ws.CalculateF23500();
+    QCOMPARE(ws.getF23500(), 1800.0); // 30% x (85,000 - 79,000)
 }
 
 void TestSchedules::smallSchedules()

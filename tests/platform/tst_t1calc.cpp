@@ -320,6 +320,8 @@ void TestT1Calc::names()
     CString addr;
     t1.GetFullAddressWithoutPostcode(0, addr);
     QCOMPARE(QString(addr), QStringLiteral("12 Rue Haute, Lyon, FRA"));
+    t1.GetFullAddressWithoutPostcode(10, addr);
+    QCOMPARE(QString(addr), QStringLiteral("12 Rue Haute\nLyon, FRA"));
     t1.GetFullAddressWithoutPostcode(11, addr);
     QCOMPARE(QString(addr), QStringLiteral("12 Rue Haute"));
 

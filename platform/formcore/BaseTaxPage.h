@@ -1,0 +1,81 @@
+#pragma once
+// A page of a form: editors bound to the form's declared fields. An edit is
+// stored into its field at once and announced with signalCalc; the window
+// then recalculates and refreshes the page from the form.
+#include <QWidget>
+#include <QPointer>
+#include <vector>
+#include "CFieldList.h"
+
+class CTaxData_Form;
+class QEvent;
+
+// The field type the page signals carry.
+using CField = CBaseField;
+Q_DECLARE_METATYPE(CField *)
+
+class BaseTaxPage : public QWidget
+{
+    Q_OBJECT
+public:
+    BaseTaxPage(CTaxData_Form *form, const QString &title, QWidget *parent = nullptr);
+    ~BaseTaxPage() override;
+
+    CTaxData_Form *getForm() const { return m_form; }
+    QString getTitle() const { return m_title; }
+    void setTitle(const QString &t) { m_title = t; }
+
+    // Run once after the page has been placed in its window: shows the form.
+    virtual void syncData();
+    // Shows every bound field in its editor. Signals are blocked meanwhile, so
+    // a refresh never stores, never emits and never recurses.
+    virtual void GetDataFromDoc();
+    // Stores every editor into its field; fields the form calculates are left alone.
+    virtual void PutDataToDoc();
+    void refreshFromForm() { GetDataFromDoc(); }
+    void storeToForm() { PutDataToDoc(); }
+
+    // The editor bound to a role, null when the role has none on this page.
+    QWidget *editorFor(const QString &role) const;
+    int boundCount() const { return int(m_bindings.size()); }
+
+    // Custom events for the return window (refresh, forward edit, ...) go to
+    // the target set here, else to the nearest enclosing return window.
+    // False when there is none; the event is then deleted.
+    void setEventTarget(QObject *target) { m_eventTarget = target; }
+    bool postToReturnWindow(QEvent *e);
+
+Q_SIGNALS:
+    // An edit changed a field of form (already stored).
+    void signalCalc(CTaxData_Form *form, CField *field);
+
+protected:
+    // An editor of the field's kind, bound to it and named "fld_" + role:
+    // amounts DoubleLineEdit, whole numbers a line edit, texts StringLineEdit
+    // (password echo for FD_Password), dates StyledDateEdit, yes/no
+    // StyledCheckBox. Calculated fields get a read-only, shaded editor.
+    QWidget *createEditor(const FieldDecl &d);
+    // Binds an editor of one's own (QLineEdit, QCheckBox or QDateEdit) to a field.
+    void bindEditor(QWidget *editor, const FieldDecl &d);
+
+private Q_SLOTS:
+    void onEditFinished();
+    void onDateChanged();
+
+private:
+    struct Binding
+    {
+        QWidget *editor;
+        FieldDecl decl;
+    };
+    const Binding *bindingOf(QObject *editor) const;
+    void showField(const Binding &b);
+    // Stores the editor into the field; true when the field's value changed.
+    bool storeField(const Binding &b);
+    void commit(QObject *editor);
+
+    CTaxData_Form *m_form;
+    QString m_title;
+    std::vector<Binding> m_bindings;
+    QPointer<QObject> m_eventTarget;
+};

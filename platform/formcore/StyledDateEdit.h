@@ -1,0 +1,25 @@
+#pragma once
+// A date editor with a calendar pop-up that can also be blank: a field with
+// no date shows an empty box, and clearing the box (Delete or Backspace on
+// the whole text) gives back no date. The mouse wheel changes the date only
+// while the editor has the focus, so scrolling a page never edits it.
+#include <QDateEdit>
+
+class StyledDateEdit : public QDateEdit
+{
+    Q_OBJECT
+public:
+    explicit StyledDateEdit(QWidget *parent = nullptr);
+
+    // An invalid date makes the editor blank.
+    void setDateValue(const QDate &d);
+    // The date shown; invalid when the editor is blank.
+    QDate dateValue() const;
+    bool isBlank() const { return date() == blankDate(); }
+
+    static QDate blankDate();
+
+protected:
+    void wheelEvent(QWheelEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+};
