@@ -149,7 +149,7 @@ void CCalcFinish::lossCarryBack()
             + t->cppEnhancedDeduction + t->socialBenefitsRepayment + t->supportPaid + t->fhsaDeduction
             + t->splitPensionDeduction;
     auto *sch3 = form<TaxData_Sch3>(FORM_SCH3);
-    t1a->capitalLoss = (sch3 && sch3->netGain < 0.009) ? -sch3->netGain : 0.0;
+    t1a->capitalLoss = (sch3 && sch3->netGain < 0.009) ? sch3->netCapitalLoss.value() : 0.0;
     t1a->Calculate01();
 }
 

@@ -445,8 +445,11 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
 
     // T4A.
     t->pensionIncome65 += s.dT4ABox24Over65;
-    t->pension = s.dT4ABox16;
-    t->otherPensions = s.dT4ABox16;
+    t->pension = CFloatField(s.dT4ABox16);
+    // Line 11500 takes the pension with the annuity amounts of a person 65 or
+    // older; all of it qualifies for the pension income amount.
+    t->otherPensions = s.dT4ABox16 + s.dT4ABox24Over65 + s.dT4AAmtKOver65 + s.dT4AAmtROver65;
+    t->eligiblePensionIncome += s.dT4ABox16 + s.dT4ABox24Over65;
     t->rdspIncome = s.dT4ABox131;
     t->otherEmploymentIncome += s.dT4ABox107;
     t->otherEmploymentIncome2 += s.dT4ABox28Ind4 + pos(s.dT4ABox104Net) + s.dT4ABox118 + s.dT4ABox119
@@ -806,7 +809,10 @@ void CCalcIncome::capitalGainsAndDividends()
         sch3->giftsOfProperty = t1170 ? t1170->getF67890() : 0.0;
         sch3->CalculateBeforeLine193();
         sch3->CalculateTaxableCapGain();
-        const double gains = sch3->taxableCapitalGains + t->sharedCapitalGainAdjustment;
+        // The schedule's net figure: the taxable part of a gain, or minus the
+        // allowable part of a net loss.
+        const double net = sch3->netGain >= 0.009 ? sch3->taxableCapitalGains.value() : -sch3->netCapitalLoss;
+        const double gains = net + t->sharedCapitalGainAdjustment;
         t->taxableCapitalGains = (gains < 0.009 && !t->IsDeceased()) ? 0.0 : gains;
         t->mortgageForeclosure = sch3->getMortgageForClosureAndConditionSale();
     }

@@ -19,20 +19,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-// The line amounts the summary shows under the T1's own role names.
-const char *const kLineRoles[] = {
-    "employmentIncome", "otherEmploymentIncome", "oasPension", "cppBenefits", "otherPensions",
-    "splitPensionIncome", "uccbIncome", "eiBenefits", "taxableDividends", "interestIncome",
-    "netPartnershipIncome", "rdspIncome", "grossRental", "netRental", "taxableCapitalGains", "rrspIncome",
-    "fhsaIncome", "otherIncome", "grossBusiness", "netBusiness", "grossProfessional", "netProfessional",
-    "grossCommission", "netCommission", "grossFarming", "netFarming", "grossFishing", "netFishing",
-    "restrictedFarmLoss", "totalIncome", "pensionAdjustment", "rppDeduction", "rrspDeduction", "fhsaDeduction",
-    "childCareDeduction", "disabilitySupportsDeduction", "movingExpenses", "carryingCharges",
-    "cppSelfEmploymentDeduction", "cppEnhancedDeduction", "explorationDeduction", "clergyResidence",
-    "socialBenefitsRepayment", "netIncome", "taxableIncome", "totalNonRefundableCredits", "netFederalTax",
-    "provincialTax", "totalPayable", "totalTaxDeducted", "totalCredits", "balance", "refund", "balanceOwing"};
-} // namespace
 
 CTaxData_Form *CSummaryUpdate::singleOf(IndividualTaxData &p, ENUMTYPE_FORM type)
 {
@@ -90,7 +76,7 @@ void CSummaryUpdate::run(bool first, IndividualTaxData *other)
         if (t1a)
             ks->capitalLossCarryForward = t1a->carryForward.value();
         else if (sch3->netGain < 0.009)
-            ks->capitalLossCarryForward = -sch3->netGain;
+            ks->capitalLossCarryForward = sch3->netCapitalLoss.value();
     }
 
     DependantInfoStruct *deps = m_p.getDependants();
@@ -263,8 +249,61 @@ void CSummaryUpdate::fromT1(TaxData_T1KSNew *ks, TaxData_T1New *t)
     ks->t1Int7 = t->factualResident.value();
     ks->t1Int8 = t->amendedFlag.value();
 
-    for (const char *role : kLineRoles)
-        ks->setValue(QString::fromLatin1(role), t->value(QString::fromLatin1(role)));
+    // The line amounts, each into the summary field of the same line.
+    ks->employmentIncome = t->employmentIncome.value();
+    ks->otherEmploymentIncome = t->otherEmploymentIncome.value();
+    ks->oasPension = t->oasPension.value();
+    ks->cppBenefits = t->cppBenefits.value();
+    ks->otherPensions = t->otherPensions.value();
+    ks->splitPensionIncome = t->splitPensionIncome.value();
+    ks->uccbIncome = t->uccbIncome.value();
+    ks->eiBenefits = t->eiBenefits.value();
+    ks->taxableDividends = t->taxableDividends.value();
+    ks->interestIncome = t->interestIncome.value();
+    ks->netPartnershipIncome = t->netPartnershipIncome.value();
+    ks->rdspIncome = t->rdspIncome.value();
+    ks->grossRental = t->grossRental.value();
+    ks->netRental = t->netRental.value();
+    ks->taxableCapitalGains = t->taxableCapitalGains.value();
+    ks->rrspIncome = t->rrspIncome.value();
+    ks->fhsaIncome = t->fhsaIncome.value();
+    ks->otherIncome = t->otherIncome.value();
+    ks->grossBusiness = t->grossBusiness.value();
+    ks->netBusiness = t->netBusiness.value();
+    ks->grossProfessional = t->grossProfessional.value();
+    ks->netProfessional = t->netProfessional.value();
+    ks->grossCommission = t->grossCommission.value();
+    ks->netCommission = t->netCommission.value();
+    ks->grossFarming = t->grossFarming.value();
+    ks->netFarming = t->netFarming.value();
+    ks->grossFishing = t->grossFishing.value();
+    ks->netFishing = t->netFishing.value();
+    ks->restrictedFarmLoss = t->restrictedFarmLoss.value();
+    ks->totalIncome = t->totalIncome.value();
+    ks->pensionAdjustment = t->pensionAdjustment.value();
+    ks->rppDeduction = t->rppDeduction.value();
+    ks->rrspDeduction = t->rrspDeduction.value();
+    ks->fhsaDeduction = t->fhsaDeduction.value();
+    ks->childCareDeduction = t->childCareDeduction.value();
+    ks->disabilitySupportsDeduction = t->disabilitySupportsDeduction.value();
+    ks->movingExpenses = t->movingExpenses.value();
+    ks->carryingCharges = t->carryingCharges.value();
+    ks->cppSelfEmploymentDeduction = t->cppSelfEmploymentDeduction.value();
+    ks->cppEnhancedDeduction = t->cppEnhancedDeduction.value();
+    ks->explorationDeduction = t->explorationDeduction.value();
+    ks->clergyResidence = t->clergyResidence.value();
+    ks->socialBenefitsRepayment = t->socialBenefitsRepayment.value();
+    ks->netIncome = t->netIncome.value();
+    ks->taxableIncome = t->taxableIncome.value();
+    ks->totalNonRefundableCredits = t->totalNonRefundableCredits.value();
+    ks->netFederalTax = t->netFederalTax.value();
+    ks->provincialTax = t->provincialTax.value();
+    ks->totalPayable = t->totalPayable.value();
+    ks->totalTaxDeducted = t->totalTaxDeducted.value();
+    ks->totalCredits = t->totalCredits.value();
+    ks->balance = t->balance.value();
+    ks->refund = t->refund.value();
+    ks->balanceOwing = t->balanceOwing.value();
     ks->ccbAmount4 = 0.0;
     ks->gstCreditEstimate = 0.0;
     ks->noBalanceFlag = t->balance < 0.009 ? 1 : 0;
