@@ -1,6 +1,7 @@
 #include "CCalcFederal.h"
 #include "CTaxData_T1219.h"
 #include "FormTypes.h"
+#include "NumberUtil.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch12_2016.h"
 #include "TaxData_Sch2.h"
@@ -28,6 +29,11 @@ void CCalcFederal::step3()
     TaxData_T1New *t = t1();
     if (!t)
         return;
+    // The spouse's figures of step 2 as the exchange after that step brought
+    // them in this pass.
+    t->spouseTotal = t->spouseNetIncome + t->spouseSplitIncome;
+    t->spouseTaxEquivalent = div(t->spouseSplitIncome * 0.33, 0.15, 0);
+
     t->daysInYear = m_p.getDaysInYear();
     t->bankruptDays = m_p.getBankruptDays();
     t->daysInCanada = m_p.getDaysInCanada();

@@ -572,6 +572,11 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
     if (t1032 && over64 && t1032->role == 0)
         t1032->pensionAmount2 += s.dRCAD;
 
+    // The tax deducted from pension income is part of the slips' income tax
+    // deducted; the T1 keeps it in a field of its own and adds the three
+    // tax-deducted fields for line 43700, so it leaves the general figure.
+    t->taxDeducted -= s.dTaxDeductedPension;
+
     m_p._calculateT1032_step1();
     t->shelterAllowance = s.dMBShelter;
     return added;

@@ -414,6 +414,10 @@ void CCalcNetIncome::netIncomeForms()
     }
 
     t->CalculateNetIncomeAfterCCT(true);
+    // Without Form T1206 the adjusted net income is this pass's net income,
+    // not the figure the T1 held before its deductions were settled.
+    if (!t1206)
+        t->adjustedNetIncome = t->netIncome.value();
     m_p._calculateT2203BusiIncome();
 
     auto *sch3 = form<TaxData_Sch3>(FORM_SCH3);

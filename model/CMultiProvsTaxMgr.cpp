@@ -20,6 +20,16 @@ bool CMultiProvsTaxMgr::FreeFormData(CTaxData_Form *, bool) { return false; }
 ENUMTYPE_FORM CMultiProvsTaxMgr::FindRelatedForm1(ENUMTYPE_FORM) { return 0; }
 CTaxData_Form *CMultiProvsTaxMgr::NewWizardData() { return nullptr; }
 bool CMultiProvsTaxMgr::FreeWizardData() { return true; }
+void CMultiProvsTaxMgr::setTaxFormInfo(TaxData_T1New *, TaxData_Sch5 *) {}
+void CMultiProvsTaxMgr::ExchangeDataBeforeCalc(bool, int, TaxData_T1New *) {}
+void CMultiProvsTaxMgr::ReadDataFromWizards() {}
+void CMultiProvsTaxMgr::WriteDataToWizards() {}
+int CMultiProvsTaxMgr::GetIncomeThresholds(std::list<double> &) { return 0; }
+bool CMultiProvsTaxMgr::getProvAmountClaimed(int, double &) { return false; }
+bool CMultiProvsTaxMgr::setProvAmountClaimed(int, double) { return false; }
+void CMultiProvsTaxMgr::ExchangeCoupledInfoAfterCalcTaxableIncome(CMultiProvsTaxMgr *) {}
+void CMultiProvsTaxMgr::ExchangeCoupledInfoForProvTax_MainlyS2(CMultiProvsTaxMgr *) {}
+void CMultiProvsTaxMgr::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CMultiProvsTaxMgr *) {}
 
 void CMultiProvsTaxMgr::FreeData()
 {
@@ -99,12 +109,4 @@ void CMultiProvsTaxMgr::UpdateT1KST2203(TaxData_T1KSNew *summary, TaxData_T2203 
     for (CProvincialTaxManager *m : m_managers)
         if (m)
             m->UpdateT1KST2203(summary, t2203, sch5, sch9);
-}
-
-bool CMultiProvsTaxMgr::getProvAmountClaimed(int field, double &value)
-{
-    for (CProvincialTaxManager *m : m_managers)
-        if (m && m->province() == m_eMainProv)
-            return m->getProvAmountClaimed(field, value);
-    return false;
 }

@@ -46,8 +46,19 @@ public:
     void FreeData();
     void killAll() { FreeData(); }
 
-    // ---- fan-outs of the calculation steps: every loaded manager in index
-    // order; getProvAmountClaimed asks the manager of the main jurisdiction ----
+    // Fan-outs to the loaded plug-ins (none until plug-ins load).
+    void setTaxFormInfo(TaxData_T1New *t1, TaxData_Sch5 *sch5);
+    void ExchangeDataBeforeCalc(bool isSpouse, int step, TaxData_T1New *t1);
+    void ReadDataFromWizards();
+    void WriteDataToWizards();
+    int GetIncomeThresholds(std::list<double> &out);
+    bool getProvAmountClaimed(int field, double &value);
+    bool setProvAmountClaimed(int field, double value);
+    void ExchangeCoupledInfoAfterCalcTaxableIncome(CMultiProvsTaxMgr *spouse);
+    void ExchangeCoupledInfoForProvTax_MainlyS2(CMultiProvsTaxMgr *spouse);
+    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CMultiProvsTaxMgr *spouse);
+
+    // ---- fan-outs of the calculation steps: every loaded manager in index order ----
     void CalcLoggingCredit(TaxData_T1New *t1);
     void CalcProvTax_BeforeExchData(TaxData_T1New *t1, TaxData_Sch2 *sch2, TaxData_Sch3 *sch3, TaxData_WS_D1 *wsd1,
                                     TaxData_Sch5 *sch5, TaxData_Sch9 *sch9, TaxData_Sch11 *sch11,
@@ -63,7 +74,6 @@ public:
                         const std::list<TaxData_T2209_2036 *> &t2209s);
     void CalcBenefit(bool isSpouse, TaxData_T1New *t1, TaxData_T1KSNew *summary);
     void UpdateT1KST2203(TaxData_T1KSNew *summary, TaxData_T2203 *t2203, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9);
-    bool getProvAmountClaimed(int field, double &value);
 
 private:
     CProvincialTaxManager *m_managers[PROV_SLOT_COUNT] = {};

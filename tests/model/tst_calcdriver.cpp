@@ -119,15 +119,10 @@ void TestCalcDriver::sharedSlipKeepsTwinInStep()
     // An unrelated T5 of the spouse stays as it is.
     CTaxData_Form *unrelated = sp->NewSlipData(SLIP_T5, -1, 0)->pSlip;
 
-    const QString role = slip->fieldDecls().empty() ? QString() : QString::fromUtf8(slip->fieldDecls().front().name);
-    if (!role.isEmpty()) {
-        QVERIFY(slip->setValue(role, slip->value(role).typeId() == QMetaType::QString ? QVariant("Bank A") : QVariant(7)));
-        fam.Calculate(FROM_SLIP, slip);
-        QCOMPARE(twin->pSlip->value(role), slip->value(role));
-        QVERIFY(unrelated->value(role) != slip->value(role));
-    } else {
-        fam.Calculate(FROM_SLIP, slip);
-    }
+    QVERIFY(slip->setValue("box13", 640.0));
+    fam.Calculate(FROM_SLIP, slip);
+    QCOMPARE(twin->pSlip->value("box13").toDouble(), 640.0);
+    QCOMPARE(unrelated->value("box13").toDouble(), 0.0);
     QCOMPARE(mine->sharedId, twin->id);
 
     // The twin deleted: the link is dropped at the next change.
@@ -166,13 +161,14 @@ void TestCalcDriver::sharedFormTwinCreatedWhenOtherHasNone()
     fam.ShareTaxFormWithSpouse(mine->pForm, 0);
     sp->RemoveFormData(sp->FindFormItemById(mine->sharedId)->pForm, true, false);
     QCOMPARE(sp->GetCountOfForm(FORM_T2125), 0);
+    QVERIFY(mine->pForm->setValue("businessName", "Bakery"));
     fam.Calculate(FROM_FORM, mine->pForm);
     QCOMPARE(sp->GetCountOfForm(FORM_T2125), 1);
     STRUCT_FORMDATA_ITEM_2004 *twin = sp->FindFormItemById(mine->sharedId);
     QVERIFY(twin);
     QCOMPARE(twin->type, FORM_T2125);
     QCOMPARE(twin->sharedId, mine->id);
-    QVERIFY(!twin->pForm->IsDifferent(mine->pForm));
+    QCOMPARE(twin->pForm->value("businessName").toString(), QString("Bakery"));
 }
 
 QTEST_GUILESS_MAIN(TestCalcDriver)
