@@ -1,8 +1,8 @@
 #include "CMessageHook.h"
+#include "MainWindow.h"
 #include "RunGuard.h"
 #include "TabWndApp.h"
 #include <QIcon>
-#include <QMainWindow>
 #include <QSslSocket>
 #include <QDebug>
 #include <cstring>
@@ -56,13 +56,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(TabWndApp::s_appPurpose == 2 ? QStringLiteral(":/res/images/netfile-2024.ico")
                                                                     : QStringLiteral(":/res/images/efile-2024.ico")));
 
-    auto *window = new QMainWindow;
-    window->setWindowTitle(TabWndApp::s_appTitle);
+    MainWindow *window = MainWindow::getInstance(nullptr);
     app->setMainWidget(window);
-    QRect r;
-    app->getStartRectPos(r);
-    window->setGeometry(r);
-    window->setMinimumSize(768, 480);
+    window->applyStoredGeometry();
     window->show();
 
     const int code = QApplication::exec();

@@ -1,7 +1,15 @@
 #include "CFamilyTaxData.h"
 #include "CBenefitEstimates.h"
 #include "CCoupledExchange.h"
+#include "CImportLastYear.h"
+#include "CMessageHook.h"
+#include "CSetCoupledFlagObj.h"
 #include "FormPredicates.h"
+#include "MyDataStream.h"
+#include "shell/AppServices.h"
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
 
 namespace {
 constexpr int kFormT1 = 1;
@@ -381,6 +389,160 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
     IndividualTaxData *other = cur == m_persons[0] ? m_persons[1] : m_persons[0];
     logCall(QStringLiteral("exchange:%1").arg(int(step)));
     CCoupledExchange(*cur, *other, m_eMode).run(step);
+}
+
+// ---- return file ----
+
+namespace {
+bool personOk(int r)
+{
+    // A person record answers its data version (65536 and up) on success.
+    return r >= 65536;
+}
+} // namespace
+
+int CFamilyTaxData::serialize(unsigned char purpose, MyDataStream &ar)
+{
+    const bool reading = ar.IsLoading();
+    int r = m_persons[0]->serialize(purpose, ar);
+    if (r == 119) {
+        qInfo() << "data file not for this version";
+        return 119;
+    }
+    if (!personOk(r))
+        return r;
+    // A return without a jurisdiction is only a damaged file when it is read;
+    // saving one writes it like any other.
+    if (reading && m_persons[0]->getProvince() == PROV_NONE) {
+        qInfo() << "===>serializing province NONE";
+        CMessageHook::information(
+            nullptr, QStringLiteral("Corvella 2020"),
+            QStringLiteral("The file being opened may be damaged, please verify the data after opening."));
+        return -1;
+    }
+    r = m_persons[1]->serialize(purpose, ar);
+    if (!personOk(r))
+        return r;
+    if (!m_deps.serilize(ar, m_persons[0]->m_iDataVersion))
+        return reading ? IndividualTaxData::kResultDamaged : kResultSaveFailed;
+
+    if (reading) {
+        if (shouldCheckReadPassword()) {
+            QString typed;
+            const bool accepted = CMessageHook::inputText(
+                nullptr, QStringLiteral("Enter password to open file"),
+                QStringLiteral("Please enter the password for this return file\n"
+                               "This return file is proetected by a password\n"
+                               "Press 'Cancel' button to cancel"),
+                typed, true);
+            if (!accepted || !checkReadPassword(typed))
+                return kResultPassword;
+            // Kept in memory, and on the summary where it is typed (its record
+            // does not carry it), so that saving again keeps the password.
+            for (IndividualTaxData *p : {m_persons[0], m_persons[1]}) {
+                if (!p->matchFilePassword(typed))
+                    continue;
+                p->m_strPassword = typed;
+                if (CTaxData_Form *summary = p->GetFormData(93, false))
+                    summary->setValue(QStringLiteral("password"), typed);
+            }
+        }
+        m_persons[0]->DoSthAfterReading(purpose);
+        m_persons[1]->DoSthAfterReading(purpose);
+    }
+
+    bool coupled = IsCoupledReturn();
+    CSetCoupledFlagObj setter;
+    m_persons[0]->EnumTaxForms(&setter, &coupled);
+    m_persons[1]->EnumTaxForms(&setter, &coupled);
+    m_persons[0]->SetCoupledReturn(coupled);
+    m_persons[1]->SetCoupledReturn(coupled);
+
+    _extraSerialize(purpose, ar);
+    if (!ar.ok())
+        return reading ? IndividualTaxData::kResultDamaged : kResultSaveFailed;
+    return 0;
+}
+
+int CFamilyTaxData::_extraSerialize(unsigned char, MyDataStream &ar)
+{
+    if (ar.IsStoring()) {
+        ar << qint32(1) << qint32(1);
+    } else {
+        qint32 a = 0, b = 0;
+        ar >> a >> b;
+    }
+    m_settings.serialize(ar);
+    return 0;
+}
+
+CFamilyTaxData *CFamilyTaxData::serializeFromFile(const CString &path, int &result)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result = kResultCannotOpen;
+        return nullptr;
+    }
+    auto *family = new CFamilyTaxData(MODE_FROM_FILE);
+    MyDataStream ar(&file, false);
+    try {
+        result = family->serialize(AppServices::s_appPurpose, ar);
+    } catch (...) {
+        result = IndividualTaxData::kResultDamaged;
+    }
+    file.close();
+    return family;
+}
+
+bool CFamilyTaxData::shouldCheckReadPassword() const
+{
+    return m_persons[0]->m_iDataVersion >= 66034 && m_persons[0]->hasFilePassword();
+}
+
+bool CFamilyTaxData::checkReadPassword(const CString &typed) const
+{
+    return m_persons[0]->matchFilePassword(typed);
+}
+
+int CFamilyTaxData::saveToFile(const QString &path, QString *error)
+{
+    auto fail = [&](const QString &why) {
+        if (error)
+            *error = QStringLiteral("The return file %1 could not be saved: %2").arg(path, why);
+        return kResultSaveFailed;
+    };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    int r = 0;
+    {
+        MyDataStream ar(&file, true);
+        r = serialize(AppServices::s_appPurpose, ar);
+        if (r == 0 && !ar.ok())
+            r = kResultSaveFailed;
+    }
+    // Flushed here and checked: commit() alone may report success for data
+    // that never reached the file.
+    const bool flushed = r == 0 && file.flush();
+    if (r != 0 || !flushed || file.error() != QFileDevice::NoError) {
+        const QString why = file.error() != QFileDevice::NoError ? file.errorString()
+                                                                 : QStringLiteral("writing failed (code %1)").arg(r);
+        file.cancelWriting();
+        fail(why);
+        return r != 0 ? r : kResultSaveFailed;
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    if (error)
+        error->clear();
+    return 0;
+}
+
+// ---- prior-year import ----
+
+void CFamilyTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM *param)
+{
+    CImportLastYear::importFamily(*this, param);
 }
 
 // ---- Schedule 6 hint ----

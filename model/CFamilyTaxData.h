@@ -7,6 +7,10 @@
 #include <QString>
 #include <vector>
 
+class MyDataStream;
+class QString;
+struct STRUCT_IMPORT_LASTYEAR_PARAM;
+
 class CFamilyTaxData
 {
 public:
@@ -81,6 +85,34 @@ public:
     DependantInfoStruct &dependants() { return m_deps; }
     const DependantInfoStruct &dependants() const { return m_deps; }
     CPersonalSettings &personalSettings() { return m_settings; }
+
+    // ---- return file ----
+    // Whole-file results: 0 read or written; 107 the file cannot be opened;
+    // 111, 119, -3, -4 and IndividualTaxData::kResultDamaged from a person
+    // record; -1 the taxpayer's jurisdiction is 0 (read as damaged); 112 the
+    // password was cancelled or refused; kResultSaveFailed nothing was saved
+    // (the file could not be created, a write failed or the commit failed).
+    static constexpr int kResultCannotOpen = 107;
+    static constexpr int kResultPassword = 112;
+    static constexpr int kResultSaveFailed = IndividualTaxData::kResultWriteFailed;
+
+    int serialize(unsigned char purpose, MyDataStream &ar);
+    int _extraSerialize(unsigned char purpose, MyDataStream &ar);
+    // The file helpers hand the edition value (AppServices::s_appPurpose) to
+    // serialize.
+    // Reads a return file into a new return (mode 0) that the caller owns
+    // whatever the result; null (result 107) when the file cannot be opened.
+    static CFamilyTaxData *serializeFromFile(const CString &path, int &result);
+    bool shouldCheckReadPassword() const;
+    // The typed text is the taxpayer's file password, case ignored.
+    bool checkReadPassword(const CString &typed) const;
+    // Writes the return to path through a temporary file that replaces it
+    // only when every write succeeded; on failure the previous file is left
+    // as it was, error (when given) says why and the result is not 0.
+    int saveToFile(const QString &path, QString *error = nullptr);
+
+    // ---- prior-year import ----
+    void Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM *param);
 
 private:
     ENUM_MultiProvsTaxMgrMode m_eMode;

@@ -68,7 +68,9 @@ void CNewFormPrefill::initNewForm(CTaxData_Form *form)
     if (t1159) {
         first = CString(t1159->firstName);
         last = CString(t1159->lastName);
-        sin = CString(t1159->identificationNumber);
+        // Its own S.I.N. when given, else the identification number the
+        // rental statements carry.
+        sin = CString(t1159->sin).trimmed().isEmpty() ? CString(t1159->identificationNumber) : CString(t1159->sin);
     } else if (t1) {
         first = CString(t1->firstName);
         last = CString(t1->lastName);

@@ -14,9 +14,17 @@
 #include "CSlipTotals.h"
 #include "CWizardBridge.h"
 #include "FormTypes.h"
+#include "CImportLastYear.h"
+#include "CMessageHook.h"
+#include "CReturnFilePassword.h"
+#include "FormPredicates.h"
 #include "FormTables.h"
+#include "MyDataStream.h"
+#include "TaxData_T1MNew.h"
 #include "TaxData_TaxNote.h"
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace {
 constexpr int kFormT1 = 1;
@@ -697,4 +705,325 @@ bool IndividualTaxData::MaySchedule6Needed()
 bool IndividualTaxData::MaySchedule6Needed_v2()
 {
     return CBenefitEstimates::maySchedule6NeededV2(*this);
+}
+
+// ---- return file ----
+
+const char *const IndividualTaxData::kFileText = "crv24k7q2m9x5tb";
+
+namespace {
+constexpr int kVersionNotes = 65716;
+constexpr int kVersionBarcode = 65777;
+constexpr int kVersionFormIds = 65856;
+constexpr int kVersionSlipShared = 65857;
+constexpr int kVersionOpaque = 65866;
+constexpr int kVersionReservedInt = 65989;
+constexpr int kVersionPassword = 66034;
+constexpr int kVersionBarcodeItems = 66064;
+constexpr int kFormT1M = 102;
+constexpr int kOldBarcodeLookahead = 3100;
+const char kBarcodeFence[8] = {'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b'};
+const QString kBoxTitle = QStringLiteral("Corvella 2020");
+const QString kDamagedText =
+    QStringLiteral("The file being opened may be damaged, please verify the data after opening.");
+const QString kLaterVersionText = QStringLiteral(
+    "The tax return file is prepared by a much later version of Corvella. Please use the right version of "
+    "Corvella to open the tax return file.");
+
+bool isRetiredType(int type)
+{
+    switch (type) {
+    case 100: case 114: case 115: case 120: case 134: case 141:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool IndividualTaxData::isDataTypeSerializationSkipped(ENUMTYPE_FORM type) const
+{
+    if (isRetiredType(type))
+        return true;
+    if ((type == 19 || type == 22 || type == 33) && m_iTaxYear > 2007)
+        return true;
+    return IsFormExpired(type, 0);
+}
+
+bool IndividualTaxData::matchFilePassword(const CString &typed) const
+{
+    return CReturnFilePassword::matches(m_strPasswordStored, typed);
+}
+
+int IndividualTaxData::serialize(unsigned char purpose, MyDataStream &ar)
+{
+    return ar.IsStoring() ? writeRecord(ar) : readRecord(purpose, ar);
+}
+
+void IndividualTaxData::WriteBarcode(bool, MyDataStream &ar)
+{
+    ar << qint32(0);
+}
+
+void IndividualTaxData::ReadBarcode(MyDataStream &ar)
+{
+    qint32 size = 0;
+    ar >> size;
+    if (!ar.ok() || size < 1)
+        return;
+    if (!ar.skip(size))
+        return;
+    qint32 count = 0;
+    ar >> count;
+    if (!ar.ok() || count < 1)
+        return;
+    if (m_iDataVersion >= kVersionBarcodeItems) {
+        // Each entry takes at least its size int.
+        if (qint64(count) * 4 > ar.bytesLeft()) {
+            ar.setCorrupt();
+            return;
+        }
+        for (qint32 i = 0; i < count && ar.ok(); ++i) {
+            qint32 n = 0;
+            ar >> n;
+            if (ar.ok() && n > 0)
+                ar.skip(n);
+        }
+        return;
+    }
+    // Older records: resume at the first run of eight "b" bytes ahead.
+    char buf[kOldBarcodeLookahead];
+    const qint64 n = ar.peek(buf, kOldBarcodeLookahead);
+    for (qint64 i = 0; i + 8 < n; ++i) {
+        if (std::memcmp(buf + i, kBarcodeFence, 8) == 0) {
+            ar.seek(ar.pos() + i);
+            return;
+        }
+    }
+}
+
+int IndividualTaxData::writeRecord(MyDataStream &ar)
+{
+    AdjustT1KSToFrontPage();
+    m_iDataVersion = kDataVersion;
+    m_iTaxYear = 2024;
+    ar << qint32(m_iDataVersion) << qint32(m_iTaxYear) << qint32(0) << qint32(m_iOpaque);
+
+    // The password goes into the file only as a salted hash; a hash already
+    // made for the same password is kept, so saving twice gives the same bytes.
+    if (m_strPassword.isEmpty())
+        m_strPasswordStored.clear();
+    else if (!CReturnFilePassword::isHashed(m_strPasswordStored)
+             || !CReturnFilePassword::matches(m_strPasswordStored, m_strPassword))
+        m_strPasswordStored = CReturnFilePassword::hash(m_strPassword);
+    m_strFileText = kFileText;
+    m_reserved.setSlot(kSlotPassword, m_strPasswordStored);
+    m_reserved.setSlot(kSlotFileText, m_strFileText);
+    m_reserved.serialize(ar);
+
+    ar << qint32(m_iNextUniqueId) << qint32(m_iProvince);
+    ar << qint32(m_forms.size());
+    for (auto *it : m_forms) {
+        ar << qint32(it->type) << qint32(it->id) << qint32(it->sharedId);
+        it->pForm->Serialize(m_iDataVersion, m_strFileText, ar);
+    }
+    ar << qint32(m_slips.size());
+    for (auto *it : m_slips) {
+        ar << qint32(it->type) << qint32(it->id) << qint32(it->sharedId);
+        it->pSlip->Serialize(m_iDataVersion, m_strFileText, ar);
+    }
+    ar << qint32(m_notes.size());
+    for (auto *it : m_notes) {
+        ar << qint32(1) << qint32(it->id);
+        it->pNote->Serialize(m_iDataVersion, m_strFileText, ar);
+    }
+    ar.writeRawData(kBarcodeFence, 8);
+    WriteBarcode(true, ar);
+    ar.writeRawData(kBarcodeFence, 8);
+    return ar.ok() ? m_iDataVersion : kResultWriteFailed;
+}
+
+int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
+{
+    qint32 version = 0, year = 0;
+    ar >> version >> year;
+    m_iDataVersion = version;
+    m_iTaxYear = year;
+    // Floor division, so negative versions count as malformed too.
+    if (!ar.ok() || (version >> 16) != 1) {
+        CMessageHook::information(nullptr, kBoxTitle, kDamagedText);
+        return 111;
+    }
+    if (version > kDataVersion) {
+        CMessageHook::information(nullptr, kBoxTitle, kLaterVersionText);
+        return 111;
+    }
+    qint32 v32 = 0;
+    if (version >= kVersionReservedInt)
+        ar >> v32;
+    m_iOpaque = -100;
+    if (version >= kVersionOpaque) {
+        ar >> v32;
+        m_iOpaque = v32;
+    }
+    if (!ar.ok() || !m_reserved.serialize(ar))
+        return kResultDamaged;
+    m_strPasswordStored = version >= kVersionPassword ? m_reserved.getSlot(kSlotPassword) : CString();
+    m_strPassword.clear();
+    m_strFileText = m_reserved.getSlot(kSlotFileText);
+
+    qint32 nextId = 0, prov = 0;
+    ar >> nextId >> prov;
+    if (!ar.ok())
+        return kResultDamaged;
+    m_iNextUniqueId = nextId;
+    m_iProvince = prov;
+    m_provMgr.setMainProvince(ENUMTYPE_PROVINCE(prov));
+    if (prov != PROV_NONE && prov < PROV_NR)
+        return 119;
+    m_provMgr.getProvMgr(ENUMTYPE_PROVINCE(prov), true);
+
+    if (int r = readForms(version, ar); r != 0)
+        return r;
+
+    qint32 count = 0;
+    // A slip entry takes at least its type and ID.
+    if (!ar.readCount(count, 8))
+        return kResultDamaged;
+    for (qint32 i = 0; i < count; ++i) {
+        qint32 type = 0, id = 0, shared = 0;
+        ar >> type >> id;
+        if (version >= kVersionSlipShared)
+            ar >> shared;
+        if (!ar.ok())
+            return kResultDamaged;
+        STRUCT_SLIPDATA_ITEM_2004 *item = NewSlipData(type, id, shared);
+        if (!item)
+            return -4;
+        if (!item->pSlip->Serialize(version, m_strFileText, ar))
+            return kResultDamaged;
+    }
+
+    if (version >= kVersionNotes) {
+        if (!ar.readCount(count, 8))
+            return kResultDamaged;
+        for (qint32 i = 0; i < count; ++i) {
+            qint32 one = 0, id = 0;
+            ar >> one >> id;
+            if (!ar.ok())
+                return kResultDamaged;
+            if (!NewNoteData(id)->pNote->Serialize(version, m_strFileText, ar))
+                return kResultDamaged;
+        }
+    }
+
+    if (version >= kVersionBarcode) {
+        char fence[8];
+        if (ar.readRawData(fence, 8) != 8)
+            return kResultDamaged;
+        ReadBarcode(ar);
+        if (!ar.ok() || ar.readRawData(fence, 8) != 8)
+            return kResultDamaged;
+    }
+    if (!ar.ok())
+        return kResultDamaged;
+
+    DoSthAfterReading(purpose);
+    return version;
+}
+
+int IndividualTaxData::readForms(int version, MyDataStream &ar)
+{
+    qint32 count = 0;
+    // A form entry takes at least its type.
+    if (!ar.readCount(count, 4))
+        return kResultDamaged;
+    bool summaryKept = false;
+    for (qint32 i = 0; i < count; ++i) {
+        qint32 type = 0, id = 0, shared = 0;
+        ar >> type;
+        if (version >= kVersionFormIds)
+            ar >> id >> shared;
+        else
+            id = GetNextUniqueID();
+        if (!ar.ok())
+            return kResultDamaged;
+
+        const bool keep = !isDataTypeSerializationSkipped(type) && !(type == kFormT1Summary && summaryKept);
+        CTaxData_Form *form = nullptr;
+        std::unique_ptr<STRUCT_FORMDATA_ITEM_2004> dropped;
+        std::unique_ptr<CTaxData_Form> placeholder;
+        STRUCT_FORMDATA_ITEM_2004 *existing = keep && !IsMultipleForm(type) ? singleFormItem(type) : nullptr;
+        if (existing) {
+            // A single-instance form met twice ends up with the later record.
+            form = existing->pForm;
+        } else {
+            // A provincial form is made by the plug-in of its own jurisdiction.
+            if (ENUMTYPE_PROVINCE own = getFormProv(type); own != PROV_NONE)
+                m_provMgr.getProvMgr(own, false);
+            STRUCT_FORMDATA_ITEM_2004 *item = NewFormDataItem(type, id, keep, shared, false);
+            if (item) {
+                form = item->pForm;
+                if (!keep)
+                    dropped.reset(item);
+            } else if (!keep) {
+                // A dropped type without a class: its record is read past.
+                placeholder = std::make_unique<CTaxData_Form>(FROM_FORM, qint16(type));
+                form = placeholder.get();
+            } else {
+                return -3;
+            }
+        }
+        const bool ok = form->Serialize(version, m_strFileText, ar);
+        // What last year's T1-M carries into the next year.
+        if (ok && type == kFormT1M)
+            if (auto *t1m = dynamic_cast<TaxData_T1MNew *>(form))
+                m_dT1MAmount = t1m->carryForwardNext.value();
+        if (dropped) {
+            releaseForm(dropped->pForm);
+            dropped.reset();
+        }
+        if (!ok)
+            return kResultDamaged;
+        if (keep && type == kFormT1Summary)
+            summaryKept = true;
+    }
+    return 0;
+}
+
+// ---- prior-year import ----
+
+void IndividualTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM *param)
+{
+    CImportLastYear::importPerson(*this, param);
+}
+
+// ---- members of the new-return code that reading and the import call ----
+// Minimal bodies until the new-return code is merged: a T1 with the names and
+// the main jurisdiction loaded; nothing to add after reading.
+
+void IndividualTaxData::NewData(ENUMTYPE_PROVINCE code, const CString &firstName, const CString &lastName,
+                                const CString &sin, QDate birthDate, ENUMTYPE_MARITAL_STATUS status,
+                                const CString &spouseFirstName, const CString &spouseLastName,
+                                const CString &spouseSin, QDate spouseBirthDate)
+{
+    m_iProvince = code;
+    m_provMgr.setMainProvince(code);
+    m_provMgr.getProvMgr(code, true);
+    CTaxData_Form *t1 = GetFormData(kFormT1, true);
+    if (!t1)
+        return;
+    t1->setValue(QStringLiteral("firstName"), QString(firstName));
+    t1->setValue(QStringLiteral("lastName"), QString(lastName));
+    t1->setValue(QStringLiteral("sin"), QString(sin));
+    t1->setValue(QStringLiteral("dateOfBirth"), birthDate);
+    t1->setValue(QStringLiteral("maritalStatus"), int(status));
+    t1->setValue(QStringLiteral("spouseFirstName"), QString(spouseFirstName));
+    t1->setValue(QStringLiteral("spouseLastName"), QString(spouseLastName));
+    t1->setValue(QStringLiteral("spouseSin"), QString(spouseSin));
+    t1->setValue(QStringLiteral("spouseDateOfBirth"), spouseBirthDate);
+}
+
+void IndividualTaxData::DoSthAfterReading(unsigned char)
+{
 }

@@ -12,9 +12,12 @@
 #include "CString.h"
 #include "TaxDataItems.h"
 #include "TaxEnums.h"
+#include <QDate>
 
+class MyDataStream;
 struct DependantInfoStruct;
 struct STRUCT_SLIPDATA_CALCULATION;
+struct STRUCT_IMPORT_LASTYEAR_PARAM;
 class TaxData_TaxNote;
 class TaxData_T2209_2036;
 
@@ -180,6 +183,40 @@ public:
     int CalcStep5ProvincialTax(bool isSpouse);
     int CalcStep6Finish();
     void UpdateT1KS(bool first, IndividualTaxData *other);
+    // ---- return file ----
+    // Result codes of a person record besides the data version (success):
+    // 111 malformed or later version, 119 a jurisdiction of another edition,
+    // -3 a form / -4 a slip that cannot be made, kResultDamaged a record cut
+    // short or unreadable, kResultWriteFailed the stream refused a write.
+    static constexpr int kResultDamaged = -5;
+    static constexpr int kResultWriteFailed = 108;
+    // The text every written file carries in reserved slot 2 and hands to the
+    // item records.
+    static const char *const kFileText;
+    enum : int { kSlotPassword = 1, kSlotFileText = 2 };
+
+    int serialize(unsigned char purpose, MyDataStream &ar);
+    void WriteBarcode(bool, MyDataStream &ar);
+    void ReadBarcode(MyDataStream &ar);
+    // A type dropped when read: retired types, the old forms 19, 22 and 33 of
+    // a record after 2007, expired forms. (A second summary is dropped too;
+    // that depends on what was read before, so the reader checks it itself.)
+    bool isDataTypeSerializationSkipped(ENUMTYPE_FORM type) const;
+    // The file password kept in memory (never written) and the form it takes
+    // in reserved slot 1 (a salted hash, or a legacy plain slot as read).
+    bool hasFilePassword() const { return !m_strPasswordStored.isEmpty(); }
+    const CString &storedFilePassword() const { return m_strPasswordStored; }
+    bool matchFilePassword(const CString &typed) const;
+    const CString &fileText() const { return m_strFileText; }
+
+    // ---- prior-year import ----
+    void Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM *param);
+
+    // ---- members of the new-return code that reading and the import call ----
+    void NewData(ENUMTYPE_PROVINCE code, const CString &firstName, const CString &lastName, const CString &sin,
+                 QDate birthDate, ENUMTYPE_MARITAL_STATUS status, const CString &spouseFirstName,
+                 const CString &spouseLastName, const CString &spouseSin, QDate spouseBirthDate);
+    void DoSthAfterReading(unsigned char purpose);
 
     // ---- benefit estimates and the Schedule 6 hint ----
     void CalculateOtherBenefits(bool flag, IndividualTaxData *unused);
@@ -216,4 +253,11 @@ private:
     int m_iDaysInYear = 366;
     int m_iBankruptDays = 366;
     int m_iDaysInCanada = 366;
+
+    // ---- return file ----
+    int readRecord(unsigned char purpose, MyDataStream &ar);
+    int writeRecord(MyDataStream &ar);
+    int readForms(int version, MyDataStream &ar);
+    CString m_strPasswordStored;
+    CString m_strFileText;
 };

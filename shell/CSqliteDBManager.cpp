@@ -1,4 +1,6 @@
 #include "CSqliteDBManager.h"
+#include "ReturnFileEntriesModel.h"
+#include "ReturnFileEntry.h"
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
@@ -422,4 +424,32 @@ bool CSqliteDBManager::loadHistoryItemByIDFromDB(int id, _OneHistoryLogEntryStru
     copyText(entry.name1, sizeof entry.name1, q.value(1).toString().toUtf8());
     copyText(entry.name2, sizeof entry.name2, q.value(2).toString().toUtf8());
     return true;
+}
+
+int CSqliteDBManager::loadAllHistoryItems(ReturnFileEntriesModel &model, const QString &filter, int)
+{
+    model.clear();
+    QSqlQuery q(m_db);
+    QString sql = QStringLiteral("select id, name1, name2, filepath, open_time from tb_retfile");
+    if (!filter.isEmpty())
+        sql += QStringLiteral(" where name1 like :pattern1 or name2 like :pattern2");
+    sql += QStringLiteral(" order by open_time desc, id");
+    q.prepare(sql);
+    if (!filter.isEmpty()) {
+        const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
+        q.bindValue(QStringLiteral(":pattern1"), pattern);
+        q.bindValue(QStringLiteral(":pattern2"), pattern);
+    }
+    if (!q.exec())
+        return -100;
+    int rows = 0;
+    while (q.next()) {
+        QString name = q.value(1).toString();
+        const QString name2 = q.value(2).toString();
+        if (!name2.isEmpty())
+            name += QStringLiteral(" & ") + name2;
+        model.append(new ReturnFileEntry(q.value(0).toInt(), name, q.value(4).toString(), q.value(3).toString()));
+        ++rows;
+    }
+    return rows;
 }

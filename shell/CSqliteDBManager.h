@@ -6,6 +6,8 @@
 #include "CString.h"
 #include <QSqlDatabase>
 
+class ReturnFileEntriesModel;
+
 // One recent-returns row: path and the two display names.
 struct _OneHistoryLogEntryStruct
 {
@@ -54,6 +56,9 @@ public:
     int removeNonExistHistoryItems();
     static bool covertToUnixPath(CString &path);
     bool loadHistoryItemByIDFromDB(int id, _OneHistoryLogEntryStruct &entry);
+    // Refills the model, newest first; a non-empty filter keeps the rows whose
+    // name1 or name2 contains it. Result: rows loaded, -100 on a failed query.
+    int loadAllHistoryItems(ReturnFileEntriesModel &model, const QString &filter, int unused = 0);
 
     // The taxpayer register is kept by CBasicEvent; these stay inert.
     int updateTP(int, const CString &, const CString &) { return 0; }

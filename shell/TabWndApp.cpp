@@ -248,6 +248,30 @@ int TabWndApp::saveConfigDB()
     return 0;
 }
 
+ReturnFileEntriesModel *TabWndApp::loadReturnEntriesIntoModel(const QString &filter)
+{
+    if (m_dbManager.isOpened())
+        m_dbManager.loadAllHistoryItems(m_retModel, filter, 0);
+    else
+        m_retModel.clear();
+    return &m_retModel;
+}
+
+int TabWndApp::saveReturnEntry(const CString &name1, const CString &name2, const CString &path)
+{
+    return m_dbManager.updateOrInsertHistoryItem(name1, name2, path);
+}
+
+void TabWndApp::removeReturnEntry(const QModelIndex &index)
+{
+    const QString path = m_retModel.getFilePath(index);
+    if (path.isEmpty())
+        return;
+    QFile::remove(path);
+    m_dbManager.removeReturnFileItem(path.toUtf8().constData());
+    m_retModel.remove(index);
+}
+
 void TabWndApp::InitRunLogFile()
 {
     QFile f(m_runLogPath);

@@ -6,6 +6,7 @@
 #include "CSqliteDBManager.h"
 #include "CString.h"
 #include "CT1AppConfig.h"
+#include "ReturnFileEntriesModel.h"
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -61,6 +62,13 @@ public:
     void getT1013LogFilePath(CString &path, int kind) const;
     void getTDDLogFilePath(CString &path, int kind) const;
 
+    // Recent returns (the start page's model over tb_retfile)
+    ReturnFileEntriesModel *loadReturnEntriesIntoModel(const QString &filter);
+    ReturnFileEntriesModel &getReturnEntriesModel() { return m_retModel; }
+    int saveReturnEntry(const CString &name1, const CString &name2, const CString &path);
+    // Removes a start-page row for good: the return file, its history rows, the row.
+    void removeReturnEntry(const QModelIndex &index);
+
     // Batch result mode
     static void CmdlinePrintResult(const QString &folder, const QString &listFile);
     static CString GetTaxResult(const QString &path);
@@ -87,6 +95,7 @@ private:
 
     CString m_runLogPath;
     QRect m_desktopRect;
+    ReturnFileEntriesModel m_retModel;
     CT1AppConfig m_config;
     QPointer<QWidget> m_mainWidget;
     QString m_separator;

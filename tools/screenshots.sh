@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
-# Builds the project and saves PNG screenshots of the form page, a wizard page
-# and the password prompt into tests/screenshots/, drawn by a real X server
-# (Xvfb) at 1280 x 800.
+# Renders the windows under a virtual X display (Xvfb) and saves the pictures
+# in tests/screenshots/. Each test named here saves its own PNGs when
+# CORVELLA_SCREENSHOT_DIR names a folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+shots=(tst_pages tst_mainwindowshot)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j8 --target tst_pages
+for t in "${shots[@]}"; do
+  if [ -n "$(find tests -name "$t.cpp" -print -quit)" ]; then
+    cmake --build build -j8 --target "$t"
+  fi
+done
 out="$PWD/tests/screenshots"
 mkdir -p "$out"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-HOME="$home" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=xcb CORVELLA_SCREENSHOT_DIR="$out" \
-  xvfb-run -a -s "-screen 0 1280x800x24" build/bin/tst_pages
+mkdir -p "$home/run"
+chmod 700 "$home/run"
+for t in "${shots[@]}"; do
+  [ -x "build/bin/$t" ] || continue
+  env -u QT_QPA_PLATFORM HOME="$home" XDG_RUNTIME_DIR="$home/run" CORVELLA_SCREENSHOT_DIR="$out" \
+      xvfb-run -a -s "-screen 0 1400x900x24" "build/bin/$t" >/dev/null
+done
 ls -l "$out"

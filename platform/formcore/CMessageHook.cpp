@@ -1,4 +1,5 @@
 #include "CMessageHook.h"
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMutex>
@@ -106,6 +107,31 @@ bool CMessageHook::scriptedInput(const QString &title, const QString &text, QStr
     record(Input, title, text, accepted ? 1 : 0);
     if (accepted)
         inout = typed;
+    return accepted;
+}
+
+bool CMessageHook::chooseFolder(QWidget *parent, const QString &title, const QString &start, QString &chosen)
+{
+    if (mode() == Interactive) {
+        const QString dir = QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
+        if (dir.isEmpty())
+            return false;
+        chosen = dir;
+        return true;
+    }
+    QString text;
+    bool accepted = false;
+    {
+        QMutexLocker l(&state().lock);
+        if (state().mode == Scripted && !state().inputs.isEmpty()) {
+            const auto in = state().inputs.dequeue();
+            text = in.first;
+            accepted = in.second && !in.first.isEmpty();
+        }
+    }
+    record(Input, title, start, accepted ? 1 : 0);
+    if (accepted)
+        chosen = text;
     return accepted;
 }
 

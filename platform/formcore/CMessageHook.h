@@ -37,6 +37,10 @@ public:
     static bool inputText(QWidget *parent, const QString &title, const QString &label, QString &inout,
                           bool password = false);
 
+    // The platform's folder chooser (folders only), starting at start; false
+    // when cancelled. Scripted mode takes the next pushed input as the folder.
+    static bool chooseFolder(QWidget *parent, const QString &title, const QString &start, QString &chosen);
+
     // For dialogs of their own (warnings with a link, yes/no/continue): in
     // interactive mode run() is called and its result returned; otherwise the
     // next scripted answer, or defaultAnswer, is taken and recorded.

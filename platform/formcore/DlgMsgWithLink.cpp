@@ -69,3 +69,13 @@ int DlgMsgWithLink::exec()
     setResult(r);
     return r;
 }
+
+int DlgMsgWithLink::showMessage(QWidget *parent, const QString &title, const QString &line1, const QString &line2,
+                                const QString &link)
+{
+    DlgMsgWithLink dlg(title, parent);
+    dlg.setMsg1(line1);
+    dlg.setMsg2(line2);
+    dlg.setLink(link);
+    return dlg.exec();
+}

@@ -25,6 +25,10 @@ public:
     // 1 when closed with OK, 0 otherwise; scripted answers are those values.
     int exec() override;
 
+    // Builds the dialog and runs it (through the message hook, like exec).
+    static int showMessage(QWidget *parent, const QString &title, const QString &line1, const QString &line2,
+                           const QString &link);
+
 private:
     QLabel *m_lbl1;
     QLabel *m_lbl2;

@@ -11,6 +11,7 @@
 #include "TaxData_T183New.h"
 #include "TaxData_T185.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2042New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T776New.h"
 #include "TaxData_Wizard_General.h"
@@ -238,6 +239,10 @@ void TestCalcPrepare::prefillT1159OnlyReturn()
     auto *t776 = r.add<TaxData_T776New>(FORM_T776);
     QCOMPARE(QString(CString(t776->ownerName)), QString("Ana Ruiz"));
     QCOMPARE(QString(CString(t776->sin)), QString("NR0012345"));
+    t1159->sin = "046454286";
+    auto *t2042 = r.add<TaxData_T2042New>(FORM_T2042);
+    QCOMPARE(QString(CString(t2042->ownerName)), QString("Ana Ruiz"));
+    QCOMPARE(QString(CString(t2042->sin)), QString("046454286"));
 }
 
 void TestCalcPrepare::preparerCityLine_data()

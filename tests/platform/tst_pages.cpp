@@ -35,6 +35,7 @@
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
 #include "StyledDateEdit.h"
+#include "TaxData_T1New.h"
 #include "WizardBase.h"
 #include "dlgGeneralInput.h"
 
@@ -508,6 +509,53 @@ private slots:
         scroll->setBKColor("not a colour");
         QCOMPARE(scroll->getBKColor(), "#F2F5EC");
         saveShot(&window, "form_page.png");
+    }
+
+    void t1PageEditsRefreshesAndFits()
+    {
+        TaxData_T1New t1;
+        t1.firstName = "Ann";
+        QWidget window;
+        window.resize(1280, 800);
+        auto *lay = new QHBoxLayout(&window);
+        auto *tree = new QTreeWidget(&window);
+        tree->setHeaderHidden(true);
+        for (const char *t : {"Start", "Tax Slips", "Brisk Wizard", "Tax Notes", "Tax Forms", "Result"})
+            tree->addTopLevelItem(new QTreeWidgetItem(QStringList(QString::fromLatin1(t))));
+        tree->setFixedWidth(300);
+        lay->addWidget(tree);
+        auto *tabs = new QTabWidget(&window);
+        lay->addWidget(tabs, 1);
+        BaseTaxPage *page = onlyPage(t1);
+        QVERIFY(page);
+        auto *scroll = new ScrollTaxForm("#F2F5EC", &window, page);
+        tabs->addTab(scroll, page->getTitle());
+        page->syncData();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+
+        QSignalSpy spy(page, &BaseTaxPage::signalCalc);
+        auto *edit = qobject_cast<QLineEdit *>(page->editorFor("employmentIncome"));
+        QVERIFY(edit);
+        scroll->ensureWidgetVisible(edit);
+        edit->setFocus();
+        QTest::keyClicks(edit, "48000");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(t1.employmentIncome.value(), 48000.0);
+
+        // What the calculation writes is shown read-only after a refresh, with no signal.
+        t1.totalIncome = 48000.0;
+        page->refreshFromForm();
+        QCOMPARE(spy.count(), 1);
+        auto *total = qobject_cast<QLineEdit *>(page->editorFor("totalIncome"));
+        QVERIFY(total);
+        QVERIFY(total->isReadOnly());
+        QCOMPARE(total->text(), QString("48,000.00"));
+        scroll->verticalScrollBar()->setValue(0);
+        saveShot(&window, "t1_page.png");
     }
 
     void wizardPageBindsShowsAndStores()

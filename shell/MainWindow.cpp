@@ -1,0 +1,522 @@
+#include "MainWindow.h"
+#include "ui_MainWindow.h"
+#include "ActionShowReturn.h"
+#include "CMessageHook.h"
+#include "CT1AppConfig.h"
+#include "DlgMsgWithLink.h"
+#include "PreferenceDlg.h"
+#include "ReturnWindowBase.h"
+#include "TabWndApp.h"
+#include "ViewIntroduction.h"
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+
+MainWindow *MainWindow::instance = nullptr;
+
+namespace {
+QString makerLink(const char *path)
+{
+    return QStringLiteral("https://") + QString::fromLatin1(CT1AppConfig::makerWebHost()) + QString::fromLatin1(path);
+}
+}
+
+MainWindow *MainWindow::getInstance(QWidget *parent)
+{
+    if (!instance)
+        instance = new MainWindow(TabWndApp::getMainApp(), parent);
+    return instance;
+}
+
+QString MainWindow::productTitle()
+{
+    return QStringLiteral("%1 (Zarudaz)").arg(TabWndApp::s_appTitle);
+}
+
+int MainWindow::fontSizeFromSetting(const QString &text)
+{
+    bool ok = false;
+    const int size = text.trimmed().toInt(&ok);
+    return ok && size >= 6 && size <= 20 ? size : 12;
+}
+
+MainWindow::MainWindow(TabWndApp *app, QWidget *parent)
+    : QMainWindow(parent), m_app(app), ui(new Ui::MainWindow)
+{
+    ui->setupUi(this);
+    m_fontSize = 12;
+
+    ui->toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ui->actionInternetFiling->setIconText(TabWndApp::s_appPurpose == 1 ? QStringLiteral("EFile Return")
+                                                                       : QStringLiteral("NetFile Return"));
+
+    connect(ui->actionNew, &QAction::triggered, this, &MainWindow::actionNewReturn);
+    connect(ui->actionOpen_File, &QAction::triggered, this, &MainWindow::actionOpenReturn);
+    connect(ui->actionSave_Return, &QAction::triggered, this, &MainWindow::actionSaveReturn);
+    connect(ui->actionClose_Return, &QAction::triggered, this, &MainWindow::actionCloseReturn);
+    connect(ui->actionQuit, &QAction::triggered, this, &MainWindow::actionQuit);
+    connect(ui->actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
+    connect(ui->actionAbout_Corvella, &QAction::triggered, this, &MainWindow::actionAbout);
+    connect(ui->actionAdd_a_tax_note, &QAction::triggered, this, &MainWindow::onAdd_a_tax_note);
+    connect(ui->actionSlip_summary, &QAction::triggered, this, &MainWindow::onSlipSummary);
+    connect(ui->actionAdd_T4FHSA_slip, &QAction::triggered, this, &MainWindow::onAddSlip_T4FHSA);
+    connect(ui->actionSend_Return_File_to_Corvella, &QAction::triggered, this, &MainWindow::onSendReturnFile);
+
+    CT1AppConfig *config = m_app ? &m_app->getConfig() : nullptr;
+    if (config && config->EnableGenPrint) {
+        m_genPrintAction = ui->menuHelp->addAction(QStringLiteral("Generate Print Files"));
+        m_genPrintAction->setObjectName(QStringLiteral("actionGeneratePrintFiles"));
+        connect(m_genPrintAction, &QAction::triggered, this, &MainWindow::actionGeneratePrintFiles);
+    }
+
+    m_startPage = new ViewIntroduction(m_app, this, ui->stackedWidget);
+    ui->stackedWidget->addWidget(m_startPage);
+    ui->stackedWidget->setCurrentWidget(m_startPage);
+
+    for (QLabel **label : {&m_status1, &m_status2, &m_status3}) {
+        *label = new QLabel(QString(), this);
+        (*label)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
+    statusBar()->addPermanentWidget(m_status1, 1);
+    statusBar()->addPermanentWidget(m_status2, 1);
+    statusBar()->addPermanentWidget(m_status3, 2);
+
+    m_fontSize = fontSizeFromSetting(config ? QString(config->FontSize) : QString());
+
+    if (TabWndApp::s_appPurpose != 1) {
+        ui->menuFiling_Print->removeAction(ui->actionSubmit_E_Auth_former_T1013);
+        ui->menuFiling_Print->removeAction(ui->actionSubmit_PAD_Pre_authorized_Debit);
+    } else {
+        ui->actionInternetFiling->setText(QStringLiteral("EFile to CRA"));
+    }
+
+    syncWndTitleAndStatus();
+}
+
+MainWindow::~MainWindow()
+{
+    ui->stackedWidget->close();
+    delete ui;
+    if (instance == this)
+        instance = nullptr;
+}
+
+void MainWindow::applyStoredGeometry()
+{
+    QRect r;
+    if (m_app)
+        m_app->getStartRectPos(r);
+    setGeometry(r);
+    setMinimumSize(768, 480);
+}
+
+QList<QAction *> MainWindow::returnBoundActions() const
+{
+    return {ui->actionSave_Return,          ui->actionClose_Return,
+            ui->actionDe_Couple_Return_1to2, ui->actionSet_Return_for_ReFile,
+            ui->actionAdd_T3_slip,           ui->actionAdd_T4_slip,
+            ui->actionAdd_T5_slip,           ui->actionShare_Form_to_Spouse,
+            ui->actionAdd_a_Tax_Form,        ui->actionAdd_a_tax_note,
+            ui->actionArrange_Order_of_Tax_Forms, ui->actionTax_Planning,
+            ui->actionOptimize,              ui->actionValidate_Return,
+            ui->actionGenerate_Print_pdf_Files, ui->actionInternetFiling,
+            ui->actionSubmit_T1135,          ui->actionSend_Return_File_to_Corvella};
+}
+
+void MainWindow::syncWndTitleAndStatus()
+{
+    ReturnWindowBase *current = currentReturnWindow();
+    if (current) {
+        setWindowTitle(QStringLiteral("%1 - %2").arg(productTitle(), current->getTitle()));
+        QString status;
+        current->refreshReturnStatus(status);
+    } else {
+        setWindowTitle(QStringLiteral("%1 - Release date: %2").arg(productTitle(), releaseDate()));
+        m_status3->clear();
+    }
+    for (QAction *a : returnBoundActions())
+        a->setEnabled(current != nullptr);
+    for (QAction *a : {ui->actionSubmit_E_Auth_former_T1013, ui->actionSubmit_PAD_Pre_authorized_Debit,
+                       ui->actionSend_T183_for_E_Signature, ui->actionSend_E_Auth_for_E_Signature})
+        a->setEnabled(false);
+}
+
+void MainWindow::showReturnResultInStatus(const CString &text)
+{
+    m_status3->setText(text);
+}
+
+bool MainWindow::canOpenMoreReturn()
+{
+    if (m_openReturns < kMaxOpenReturns)
+        return true;
+    TabWndApp::gAppInformation(QStringLiteral("Maximum number of returns are opened already. Please click "
+                                              "'Close' button on top to close a return first!"),
+                               this);
+    return false;
+}
+
+ReturnWindowBase *MainWindow::currentReturnWindow() const
+{
+    return qobject_cast<ReturnWindowBase *>(ui->stackedWidget->currentWidget());
+}
+
+QList<ReturnWindowBase *> MainWindow::returnWindows() const
+{
+    QList<ReturnWindowBase *> list;
+    for (int i = 0; i < ui->stackedWidget->count(); ++i)
+        if (auto *w = qobject_cast<ReturnWindowBase *>(ui->stackedWidget->widget(i)))
+            list.append(w);
+    return list;
+}
+
+CFamilyTaxData *MainWindow::_getCurFamilyData() const
+{
+    ReturnWindowBase *w = currentReturnWindow();
+    return w ? w->getFamilyData() : nullptr;
+}
+
+int MainWindow::addReturnWindow(ReturnWindowBase *window)
+{
+    if (!window || m_openReturns >= kMaxOpenReturns || returnWindows().contains(window))
+        return -1;
+    ++m_openReturns;
+    window->setWindowNumber(++m_lastWindowNumber);
+    window->changeFontSize(m_fontSize);
+    ui->stackedWidget->addWidget(window);
+    ui->stackedWidget->setCurrentWidget(window);
+    if (!window->showAction())
+        window->setShowAction(new ActionShowReturn(window, window->showActionText(), window));
+    else
+        window->updateShowActionText();
+    ui->menuWindows->addAction(window->showAction());
+    connect(window->showAction(), &QAction::triggered, this, &MainWindow::actionShowReturn, Qt::UniqueConnection);
+    syncWndTitleAndStatus();
+    return window->windowNumber();
+}
+
+void MainWindow::removeReturnWindow(ReturnWindowBase *window)
+{
+    if (!window || !returnWindows().contains(window))
+        return;
+    ui->stackedWidget->removeWidget(window);
+    if (window->showAction())
+        ui->menuWindows->removeAction(window->showAction());
+    window->hide();
+    window->deleteLater();
+    --m_openReturns;
+    syncWndTitleAndStatus();
+}
+
+void MainWindow::actionShowReturn()
+{
+    auto *action = qobject_cast<ActionShowReturn *>(sender());
+    if (!action || !action->returnWindow() || !returnWindows().contains(action->returnWindow()))
+        return;
+    ui->stackedWidget->setCurrentWidget(action->returnWindow());
+    syncWndTitleAndStatus();
+}
+
+void MainWindow::actionShowWelcome()
+{
+    ui->stackedWidget->setCurrentWidget(m_startPage);
+    syncWndTitleAndStatus();
+}
+
+void MainWindow::actionQuit()
+{
+    QCoreApplication::quit();
+}
+
+void MainWindow::actionCloseReturn()
+{
+    ReturnWindowBase *w = currentReturnWindow();
+    if (!w)
+        return;
+    CString path;
+    if (w->onCloseReturn(path))
+        removeReturnWindow(w);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    for (ReturnWindowBase *w : returnWindows()) {
+        if (w->isChanged()) {
+            event->ignore();
+            actionCloseReturn();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::setupContextMenu(int kind, QMenu *menu)
+{
+    if (!menu)
+        return;
+    QList<QAction *> actions;
+    switch (kind) {
+    case 0:
+        actions = {ui->actionAdd_T3_slip,      ui->actionAdd_T4_slip,     ui->actionAdd_T4A_slip,
+                   ui->actionAdd_T4A_P_slip,   ui->actionAdd_T4A_OAS_slip, ui->actionAdd_T4A_RCA_slip,
+                   ui->actionAdd_T4E_slip,     ui->actionAdd_T4FHSA_slip, ui->actionAdd_T4PS_slip,
+                   ui->actionAdd_T4RIF_slip,   ui->actionAdd_T4RSP_slip,  ui->actionAdd_T5_slip,
+                   ui->actionAdd_T5003_slip,   ui->actionAdd_T5006_slip,  ui->actionAdd_T5007,
+                   ui->actionAdd_T5008_slip,   ui->actionAdd_T5013_slip,  ui->actionAdd_RC62_slip,
+                   ui->actionAdd_RC210_slip,   ui->actionAdd_NR4_slip,    ui->actionAdd_PRPP_slip,
+                   ui->actionAdd_T1204_slip,   ui->actionAdd_T2202_slip,
+                   ui->actionAdd_Manitoba_shelter_benefit_slip};
+        break;
+    case 1:
+        actions = {ui->actionRemove_Selected_Slip, ui->actionShare_slip_with_spouse,
+                   ui->actionUn_share_slip_with_spouse};
+        break;
+    case 10:
+        actions = {ui->actionAdd_a_Tax_Form};
+        break;
+    case 11:
+        actions = {ui->actionRemove_Selected_Form_Schedule, ui->actionShare_Form_to_Spouse,
+                   ui->actionUn_share_form_with_spouse};
+        break;
+    case 20:
+        actions = {ui->actionAdd_a_tax_note};
+        break;
+    case 21:
+        actions = {ui->actionRemove_Selected_Slip};
+        break;
+    default:
+        break;
+    }
+    menu->addActions(actions);
+}
+
+// --- helpers of the commands ---
+
+void MainWindow::notAvailable(const QString &command)
+{
+    TabWndApp::gAppInformation(QStringLiteral("\"%1\" is not available yet.").arg(command), this);
+}
+
+bool MainWindow::forwardToReturn(const QString &command)
+{
+    if (m_openReturns < 1 || !currentReturnWindow())
+        return false;
+    notAvailable(command);
+    return true;
+}
+
+void MainWindow::addTaxSlip(int slipType, const QString &command)
+{
+    Q_UNUSED(slipType);
+    forwardToReturn(command);
+}
+
+void MainWindow::changePageFontSize(int delta)
+{
+    m_fontSize += delta;
+    if (m_app)
+        m_app->getConfig().FontSize = QString::number(m_fontSize);
+    if (ReturnWindowBase *w = currentReturnWindow())
+        w->changeFontSize(m_fontSize);
+}
+
+// --- file commands ---
+
+void MainWindow::actionNewReturn()
+{
+    if (canOpenMoreReturn())
+        notAvailable(ui->actionNew->text());
+}
+
+void MainWindow::actionOpenReturn()
+{
+    if (canOpenMoreReturn())
+        notAvailable(ui->actionOpen_File->text());
+}
+
+void MainWindow::openReturnFile(const QString &path)
+{
+    Q_UNUSED(path);
+    notAvailable(ui->actionOpen_File->text());
+}
+
+void MainWindow::on_actionImport_Prior_Year_s_Return_triggered()
+{
+    if (canOpenMoreReturn())
+        notAvailable(ui->actionImport_Prior_Year_s_Return->text());
+}
+
+void MainWindow::on_actionCouple_Returns_2to1_triggered()
+{
+    if (canOpenMoreReturn())
+        notAvailable(ui->actionCouple_Returns_2to1->text());
+}
+
+void MainWindow::actionSaveReturn() { forwardToReturn(ui->actionSave_Return->text()); }
+void MainWindow::on_actionSave_Return_As_triggered() { forwardToReturn(ui->actionSave_Return_As->text()); }
+void MainWindow::on_actionFind_Return_Files_triggered() { notAvailable(ui->actionFind_Return_Files->text()); }
+
+void MainWindow::on_actionPreference_triggered()
+{
+    PreferenceDlg dlg(this);
+    dlg.exec();
+}
+
+void MainWindow::on_actionSet_Return_for_ReFile_triggered() {}
+void MainWindow::on_actionUn_set_Return_for_ReFile_triggered() {}
+void MainWindow::on_actionAuto_Fill_AFR_triggered() { notAvailable(ui->actionAuto_Fill_AFR->text()); }
+void MainWindow::on_actionExpress_NOA_triggered() { notAvailable(ui->actionExpress_NOA->text()); }
+void MainWindow::on_actionChange_Tax_Province_triggered() { forwardToReturn(ui->actionChange_Tax_Province->text()); }
+void MainWindow::on_actionDe_Couple_Return_1to2_triggered() { forwardToReturn(ui->actionDe_Couple_Return_1to2->text()); }
+
+// --- slips and notes ---
+
+void MainWindow::removeSelected() { forwardToReturn(ui->actionRemove_Selected_Slip->text()); }
+void MainWindow::on_actionRemove_Selected_Slip_triggered() { removeSelected(); }
+void MainWindow::on_actionShare_slip_with_spouse_triggered() { forwardToReturn(ui->actionShare_slip_with_spouse->text()); }
+void MainWindow::on_actionUn_share_slip_with_spouse_triggered() { forwardToReturn(ui->actionUn_share_slip_with_spouse->text()); }
+void MainWindow::onAdd_a_tax_note() { forwardToReturn(ui->actionAdd_a_tax_note->text()); }
+void MainWindow::onSlipSummary() { forwardToReturn(ui->actionSlip_summary->text()); }
+
+void MainWindow::on_actionAdd_T4_slip_triggered() { addTaxSlip(1, ui->actionAdd_T4_slip->text()); }
+void MainWindow::on_actionAdd_T4A_slip_triggered() { addTaxSlip(2, ui->actionAdd_T4A_slip->text()); }
+void MainWindow::on_actionAdd_T4A_P_slip_triggered() { addTaxSlip(3, ui->actionAdd_T4A_P_slip->text()); }
+void MainWindow::on_actionAdd_T4RSP_slip_triggered() { addTaxSlip(4, ui->actionAdd_T4RSP_slip->text()); }
+void MainWindow::on_actionAdd_T4E_slip_triggered() { addTaxSlip(5, ui->actionAdd_T4E_slip->text()); }
+void MainWindow::on_actionAdd_T4A_OAS_slip_triggered() { addTaxSlip(6, ui->actionAdd_T4A_OAS_slip->text()); }
+void MainWindow::on_actionAdd_T4RIF_slip_triggered() { addTaxSlip(7, ui->actionAdd_T4RIF_slip->text()); }
+void MainWindow::on_actionAdd_T5_slip_triggered() { addTaxSlip(8, ui->actionAdd_T5_slip->text()); }
+void MainWindow::on_actionAdd_T3_slip_triggered() { addTaxSlip(9, ui->actionAdd_T3_slip->text()); }
+void MainWindow::on_actionAdd_T5003_slip_triggered() { addTaxSlip(10, ui->actionAdd_T5003_slip->text()); }
+void MainWindow::on_actionAdd_T5007_triggered() { addTaxSlip(11, ui->actionAdd_T5007->text()); }
+void MainWindow::on_actionAdd_T5013_slip_triggered() { addTaxSlip(13, ui->actionAdd_T5013_slip->text()); }
+void MainWindow::on_actionAdd_T4PS_slip_triggered() { addTaxSlip(14, ui->actionAdd_T4PS_slip->text()); }
+void MainWindow::on_actionAdd_T4A_RCA_slip_triggered() { addTaxSlip(15, ui->actionAdd_T4A_RCA_slip->text()); }
+void MainWindow::on_actionAdd_T5006_slip_triggered() { addTaxSlip(16, ui->actionAdd_T5006_slip->text()); }
+void MainWindow::on_actionAdd_RC62_slip_triggered() { addTaxSlip(17, ui->actionAdd_RC62_slip->text()); }
+void MainWindow::on_actionAdd_RC210_slip_triggered() { addTaxSlip(18, ui->actionAdd_RC210_slip->text()); }
+void MainWindow::on_actionAdd_Manitoba_shelter_benefit_slip_triggered()
+{
+    addTaxSlip(21, ui->actionAdd_Manitoba_shelter_benefit_slip->text());
+}
+void MainWindow::on_actionAdd_PRPP_slip_triggered() { addTaxSlip(22, ui->actionAdd_PRPP_slip->text()); }
+void MainWindow::on_actionAdd_T1204_slip_triggered() { addTaxSlip(23, ui->actionAdd_T1204_slip->text()); }
+void MainWindow::on_actionAdd_NR4_slip_triggered() { addTaxSlip(24, ui->actionAdd_NR4_slip->text()); }
+void MainWindow::on_actionAdd_T2202_slip_triggered() { addTaxSlip(25, ui->actionAdd_T2202_slip->text()); }
+void MainWindow::onAddSlip_T4FHSA() { addTaxSlip(26, ui->actionAdd_T4FHSA_slip->text()); }
+
+void MainWindow::on_actionAdd_T5008_slip_triggered()
+{
+    DlgMsgWithLink::showMessage(this, QStringLiteral("T5008 Tax Slip Information"),
+                                QStringLiteral("T5008 tax slip is NOT used directly in tax return."),
+                                QStringLiteral("Capital gain is calculated from Schedule 3, you need to enter T5008 "
+                                               "data into schedule 3.\nRead the following FAQ link:"),
+                                makerLink("/faq/index.php?action=artikel&cat=1&id=t5008"));
+}
+
+// --- forms ---
+
+void MainWindow::on_actionRemove_Selected_Form_Schedule_triggered() { removeSelected(); }
+void MainWindow::on_actionAdd_a_Tax_Form_triggered() { forwardToReturn(ui->actionAdd_a_Tax_Form->text()); }
+void MainWindow::on_actionArrange_Order_of_Tax_Forms_triggered()
+{
+    forwardToReturn(ui->actionArrange_Order_of_Tax_Forms->text());
+}
+void MainWindow::on_actionShare_Form_to_Spouse_triggered() { forwardToReturn(ui->actionShare_Form_to_Spouse->text()); }
+void MainWindow::on_actionUn_share_form_with_spouse_triggered()
+{
+    forwardToReturn(ui->actionUn_share_form_with_spouse->text());
+}
+
+// --- view ---
+
+void MainWindow::on_actionBackground_Color_triggered() { notAvailable(ui->actionBackground_Color->text()); }
+void MainWindow::on_actionSmall_triggered() { changePageFontSize(-2); }
+void MainWindow::on_actionLarge_triggered() { changePageFontSize(2); }
+void MainWindow::on_actionMaximize_View_triggered() { forwardToReturn(ui->actionMaximize_View->text()); }
+
+// --- planning ---
+
+void MainWindow::on_actionTax_Planning_triggered() { forwardToReturn(ui->actionTax_Planning->text()); }
+void MainWindow::on_actionOptimize_triggered() { forwardToReturn(ui->actionOptimize->text()); }
+
+// --- filing and print ---
+
+void MainWindow::on_actionValidate_Return_triggered() { forwardToReturn(ui->actionValidate_Return->text()); }
+
+void MainWindow::on_actionInternetFiling_triggered()
+{
+    TabWndApp::gAppInformation(QStringLiteral("NetFile/EFile is not allowed by this version of software."), this);
+}
+
+void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
+{
+    notAvailable(ui->actionFind_Returns_Not_Filed_Online->text());
+}
+void MainWindow::on_actionGenerate_Print_pdf_Files_triggered()
+{
+    forwardToReturn(ui->actionGenerate_Print_pdf_Files->text());
+}
+void MainWindow::on_actionSubmit_E_Auth_former_T1013_triggered() {}
+void MainWindow::on_actionSubmit_PAD_Pre_authorized_Debit_triggered() {}
+void MainWindow::on_actionFile_T1135_Online_triggered() { notAvailable(ui->actionFile_T1135_Online->text()); }
+void MainWindow::on_actionSend_T183_for_E_Signature_triggered()
+{
+    forwardToReturn(ui->actionSend_T183_for_E_Signature->text());
+}
+void MainWindow::on_actionSend_E_Auth_for_E_Signature_triggered()
+{
+    forwardToReturn(ui->actionSend_E_Auth_for_E_Signature->text());
+}
+void MainWindow::actionGeneratePrintFiles() { notAvailable(QStringLiteral("Generate Print Files")); }
+
+// --- help ---
+
+void MainWindow::onSendReturnFile() { forwardToReturn(ui->actionSend_Return_File_to_Corvella->text()); }
+
+void MainWindow::actionAbout()
+{
+    const QString stamp = QStringLiteral("20250327");
+    const QString date = stamp.left(4) + QLatin1Char('-') + stamp.mid(4, 2) + QLatin1Char('-') + stamp.mid(6);
+    DlgMsgWithLink::showMessage(this, QStringLiteral("About ") + QStringLiteral("Corvella 2024 for NetFile (Zarudaz)"),
+                                QStringLiteral("This software is released on %1.\n").arg(date), QString(), QString());
+}
+
+void MainWindow::on_actionFind_Industry_Code_triggered()
+{
+    DlgMsgWithLink::showMessage(this, QStringLiteral("Find Industry Code"),
+                                QStringLiteral("Industry code is a 6-digit code."),
+                                QStringLiteral("Find a industry code from the following web link:"),
+                                QStringLiteral("https://www.statcan.gc.ca/en/subjects/standard/naics/2022/v1/index"));
+}
+
+void MainWindow::on_actionDirect_deposit_form_triggered()
+{
+    DlgMsgWithLink::showMessage(
+        this, QStringLiteral("Direct Deposit Form"), QStringLiteral("Canada direct deposit enrolment form"),
+        QStringLiteral("Please print a direct deposit from the following web link:"),
+        QStringLiteral("https://www.canada.ca/en/revenue-agency/services/about-canada-revenue-agency-cra/direct-deposit.html"));
+}
+
+void MainWindow::on_actionUpdate_Corvella_triggered()
+{
+    const bool netfile = (TabWndApp::s_appPurpose & 2) != 0;
+    const QString edition = netfile ? QStringLiteral("Corvella 2024 for NetFile") : QStringLiteral("Corvella 2024 for EFile");
+    DlgMsgWithLink::showMessage(
+        this, QStringLiteral("Update ") + edition,
+        QStringLiteral("To update, install the new version again; your existing return files are kept."),
+        QStringLiteral("You can download %1 from the following link").arg(edition),
+        makerLink(netfile ? "/download/netfile2024.html" : "/download/efile2024.html"));
+}

@@ -1,0 +1,608 @@
+#include <QtTest>
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <memory>
+#include "CFamilyTaxData.h"
+#include "CFormFactory.h"
+#include "CMessageHook.h"
+#include "CReservedArea.h"
+#include "MyDataStream.h"
+#include "TaxData_TaxNote.h"
+#include "support/ReturnBuilder.h"
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+using Family = std::unique_ptr<CFamilyTaxData>;
+
+const char *const kCoupled = R"(
+# taxpayer
+jurisdiction 14
+nextid 300
+form 1 id=101
+form 150 id=102 shared=201 flags=1
+form 125 id=103
+set ownerName "Marie Anne Roy"
+form 125 id=104
+form 93 id=105
+form 102 id=106
+set carryForwardNext 1500.25
+slip 1 id=110 shared=210
+set employerName "Acme Ltée"
+set box14 52000.75
+slip 8 id=111 flags=1
+note id=120
+set title "Receipts"
+set text "Kept in the blue folder"
+note id=121 flags=1
+person spouse
+jurisdiction 16
+nextid 400
+form 1 id=200
+form 150 id=201 shared=102
+slip 1 id=210 shared=110
+set employerName "Acme Ltée"
+set box14 52000.75
+dependant 0 first=Ann last=Lee birth=20150304 rel=1 income=1200.55
+dependant 11 first="Jo Ann" last=Roy birth=19400101 rel=3 infirm=1
+position 1 1 200
+)";
+
+Family build(const char *text)
+{
+    QString error;
+    Family f(ReturnBuilder::build(QString::fromUtf8(text), &error));
+    if (!f)
+        qWarning() << error;
+    return f;
+}
+
+Family read(const QByteArray &bytes, int &result)
+{
+    return Family(ReturnBuilder::fromBytes(bytes, result));
+}
+
+// Text as the stream writes it.
+QByteArray utf16be(const QString &s)
+{
+    QByteArray b;
+    for (QChar c : s)
+        b.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+    return b;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Writes records the way older versions laid them out, field by field.
+class RecordWriter
+{
+public:
+    RecordWriter() : m_buf(&bytes), m_ar((m_buf.open(QIODevice::WriteOnly), &m_buf), true) {}
+    RecordWriter &i(qint32 v) { m_ar << v; return *this; }
+    RecordWriter &raw(const QByteArray &b) { m_ar.writeRawData(b.constData(), int(b.size())); return *this; }
+    RecordWriter &fence() { return raw(QByteArray(8, 'b')); }
+    RecordWriter &reserved(const CString &password, const CString &text = "oldfiletext0001")
+    {
+        CReservedArea a;
+        a.setSlot(1, password);
+        a.setSlot(2, text);
+        a.serialize(m_ar);
+        return *this;
+    }
+    RecordWriter &object(CTaxData_Form *f, int version, quint8 flags)
+    {
+        f->setFlags(flags);
+        f->Serialize(version, CString(), m_ar);
+        delete f;
+        return *this;
+    }
+    RecordWriter &tail(int side = 0, int type = 0, int id = 0)
+    {
+        DependantInfoStruct deps;
+        deps.serilize(m_ar, 0);
+        i(1).i(1);
+        CPersonalSettings s;
+        s.setCurrentForm(side, type, id);
+        s.serialize(m_ar);
+        return *this;
+    }
+    qint64 pos() const { return m_buf.pos(); }
+    QByteArray bytes;
+
+private:
+    QBuffer m_buf;
+    MyDataStream m_ar;
+};
+
+struct OldForm { int type; int id; int shared; quint8 flags; };
+
+// A person record of the given version, with every field its version holds.
+void writePerson(RecordWriter &w, int version, int jurisdiction, int nextId, const QList<OldForm> &forms,
+                 const CString &password = CString(), const QList<int> &noteIds = {}, int opaque = 7)
+{
+    w.i(version).i(2023);
+    if (version >= 65989)
+        w.i(0);
+    if (version >= 65866)
+        w.i(opaque);
+    w.reserved(password).i(nextId).i(jurisdiction);
+    w.i(int(forms.size()));
+    for (const OldForm &f : forms) {
+        w.i(f.type);
+        if (version >= 65856)
+            w.i(f.id).i(f.shared);
+        w.object(CFormFactory::AllocFedFormData(f.type), version, f.flags);
+    }
+    w.i(1).i(1).i(110); // one T4 slip
+    if (version >= 65857)
+        w.i(0);
+    w.object(CFormFactory::AllocSlipData(1), version, 0);
+    if (version >= 65716) {
+        w.i(int(noteIds.size()));
+        for (int id : noteIds) {
+            w.i(1).i(id);
+            w.object(CFormFactory::AllocNoteData(), version, 1);
+        }
+    }
+    if (version >= 65777) {
+        w.fence();
+        if (version >= 66064) {
+            w.i(3).raw("xyz").i(2).i(4).raw("abcd").i(0);
+        } else {
+            // No usable structure: the reader finds the closing run of "b".
+            w.i(3).raw("xyz").i(2).raw(QByteArray("\x01\x02garbage-bb-bbbbbbb-"));
+        }
+        w.fence();
+    }
+}
+
+void writeEmptySpouse(RecordWriter &w)
+{
+    writePerson(w, 66098, 0, 100, {});
+}
+
+QList<int> formIds(IndividualTaxData *p)
+{
+    QList<int> ids;
+    for (auto *it : p->forms())
+        ids << it->id;
+    return ids;
+}
+
+} // namespace
+
+class TestReturnFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        CMessageHook::setMode(CMessageHook::Scripted);
+        CMessageHook::clearScript();
+        CMessageHook::clearShown();
+    }
+
+    void newReturnRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("coupled.r24");
+        Family original = build(kCoupled);
+        QVERIFY(original);
+        QString error;
+        QCOMPARE(original->saveToFile(path, &error), 0);
+        QVERIFY(error.isEmpty());
+        const QByteArray first = fileBytes(path);
+        QCOMPARE(first.left(8).toHex(' '), QByteArray("00 01 02 32 00 00 07 e8"));
+
+        int result = -99;
+        Family back(CFamilyTaxData::serializeFromFile(path, result));
+        QCOMPARE(result, 0);
+        QVERIFY(back);
+        QVERIFY(*back == *original);
+        QVERIFY(back->personalSettings() == original->personalSettings());
+        QVERIFY(back->dependants() == original->dependants());
+        QCOMPARE(back->dependants().at(11).m_szFirstName, CString("Jo Ann"));
+        for (int side = 0; side < 2; ++side) {
+            IndividualTaxData *a = side ? original->getSpouse() : original->getTaxpayer();
+            IndividualTaxData *b = side ? back->getSpouse() : back->getTaxpayer();
+            QCOMPARE(b->m_iDataVersion, 66098);
+            QCOMPARE(b->m_iTaxYear, 2024);
+            QCOMPARE(b->getProvince(), a->getProvince());
+            QCOMPARE(b->PeekNextUniqueID(), a->PeekNextUniqueID());
+            QCOMPARE(formIds(b), formIds(a));
+            QCOMPARE(b->fileText(), CString(IndividualTaxData::kFileText));
+        }
+        // The summary is written first; shared IDs, slip IDs and notes survive.
+        QCOMPARE(back->getTaxpayer()->forms().front()->type, 93);
+        QCOMPARE(back->getTaxpayer()->GetSharedFormID(back->getTaxpayer()->FindFormItemById(102)->pForm), 201);
+        QCOMPARE(back->getSpouse()->FindSlipItemById(210)->sharedId, 110);
+        QCOMPARE(back->getTaxpayer()->notes().size(), size_t(2));
+        QVERIFY(back->getTaxpayer()->notes().back()->pNote->isAutoFilled());
+        QCOMPARE(back->getTaxpayer()->notes().front()->pNote->value("text").toString(),
+                 QString("Kept in the blue folder"));
+        CTaxData_Form *t4 = back->getTaxpayer()->GetSlipData(1, 110, false);
+        QCOMPARE(t4->value("employerName").toString(), QString("Acme Ltée"));
+        QCOMPARE(t4->amount("box14"), 52000.75);
+        QCOMPARE(back->getTaxpayer()->m_dT1MAmount, 1500.25);
+        QVERIFY(back->getTaxpayer()->IsCoupled());
+        QVERIFY(back->getSpouse()->IsCoupled());
+        QVERIFY(CMessageHook::shown().isEmpty());
+
+        // Writing again, the original or what was read, gives the same bytes.
+        QCOMPARE(ReturnBuilder::toBytes(*original), first);
+        QCOMPARE(ReturnBuilder::toBytes(*back), first);
+    }
+
+    void singleReturnSpouseRecordIsReadToItsEnd()
+    {
+        Family original = build("jurisdiction 15\nform 161 id=101\ndependant 2 first=Kim\nposition 0 161 101\n");
+        QVERIFY(original);
+        int result = -99;
+        Family back = read(ReturnBuilder::toBytes(*original), result);
+        QCOMPARE(result, 0);
+        QCOMPARE(back->getSpouse()->getProvince(), 0);
+        QVERIFY(back->getSpouse()->forms().empty());
+        QVERIFY(!back->getTaxpayer()->IsCoupled());
+        QCOMPARE(back->dependants().at(2).m_szFirstName, CString("Kim"));
+        int side = -1, type = 0, id = 0;
+        back->personalSettings().getCurrentForm(side, type, id);
+        QCOMPARE(QList<int>({side, type, id}), QList<int>({0, 161, 101}));
+    }
+
+    void olderRecords_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("opaque");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::addColumn<int>("notes");
+        QTest::addColumn<int>("sharedId");
+        // Forms are written with IDs 101 and 102, the second shared with 9;
+        // records without IDs number them from the stored next ID (500).
+        QTest::newRow("65700: no notes, no barcode") << 65700 << -100 << QList<int>{500, 501} << 0 << 0;
+        QTest::newRow("65716: notes, no barcode") << 65716 << -100 << QList<int>{500, 501} << 2 << 0;
+        QTest::newRow("65800: no IDs, notes and barcode") << 65800 << -100 << QList<int>{500, 501} << 2 << 0;
+        QTest::newRow("65856: form IDs") << 65856 << -100 << QList<int>{101, 102} << 2 << 9;
+        QTest::newRow("65866: opaque int") << 65866 << 7 << QList<int>{101, 102} << 2 << 9;
+        QTest::newRow("66000: old barcode search") << 66000 << 7 << QList<int>{101, 102} << 2 << 9;
+        QTest::newRow("66064: barcode entries") << 66064 << 7 << QList<int>{101, 102} << 2 << 9;
+    }
+
+    void olderRecords()
+    {
+        QFETCH(int, version);
+        QFETCH(int, opaque);
+        QFETCH(QList<int>, ids);
+        QFETCH(int, notes);
+        QFETCH(int, sharedId);
+        RecordWriter w;
+        writePerson(w, version, 14, 500, {{1, 101, 0, 0}, {150, 102, 9, 1}}, "pw", {5, 6});
+        writeEmptySpouse(w);
+        w.tail(0, 1, 101);
+        // The password slot is read from 66034 on.
+        const bool asked = version >= 66034;
+        CMessageHook::pushInput("PW");
+        int result = -99;
+        Family back = read(w.bytes, result);
+        QCOMPARE(result, 0);
+        IndividualTaxData *p = back->getTaxpayer();
+        QCOMPARE(p->m_iDataVersion, version);
+        QCOMPARE(p->m_iTaxYear, 2023);
+        QCOMPARE(p->m_iOpaque, opaque);
+        QCOMPARE(formIds(p), ids);
+        QCOMPARE(p->forms().back()->sharedId, sharedId);
+        QVERIFY(p->forms().back()->pForm->isAutoFilled());
+        QCOMPARE(int(p->notes().size()), notes);
+        QCOMPARE(int(p->slips().size()), 1);
+        QCOMPARE(p->slips().front()->id, 110);
+        QCOMPARE(p->hasFilePassword(), asked);
+        QCOMPARE(CMessageHook::shown().size(), asked ? 1 : 0);
+        QCOMPARE(p->fileText(), CString("oldfiletext0001"));
+    }
+
+    void droppedForms()
+    {
+        // A retired type (114, no class) is read past; a second summary and
+        // an old form of a record after 2007 are dropped; a single-instance
+        // form met twice keeps the later record.
+        RecordWriter w;
+        w.i(66098).i(2023).i(0).i(0).reserved("").i(500).i(14);
+        w.i(6);
+        w.i(93).i(101).i(0).object(CFormFactory::AllocFedFormData(93), 66098, 1);
+        w.i(114).i(102).i(0).object(new CTaxData_Form(FROM_FORM, 114), 66098, 0);
+        w.i(93).i(103).i(0).object(CFormFactory::AllocFedFormData(93), 66098, 0);
+        w.i(1).i(104).i(0).object(CFormFactory::AllocFedFormData(1), 66098, 0);
+        w.i(1).i(105).i(0).object(CFormFactory::AllocFedFormData(1), 66098, 1);
+        w.i(150).i(106).i(0).object(CFormFactory::AllocFedFormData(150), 66098, 0);
+        w.i(0).i(0).fence().i(0).fence();
+        writeEmptySpouse(w);
+        w.tail();
+        int result = -99;
+        Family back = read(w.bytes, result);
+        QCOMPARE(result, 0);
+        IndividualTaxData *p = back->getTaxpayer();
+        QCOMPARE(formIds(p), QList<int>({101, 104, 106}));
+        QVERIFY(p->forms().front()->pForm->isAutoFilled());         // the first summary
+        QVERIFY(p->FindFormItemById(104)->pForm->isAutoFilled());   // the later T1 record
+        QVERIFY(p->isDataTypeSerializationSkipped(114));
+        QVERIFY(!p->isDataTypeSerializationSkipped(1));
+    }
+
+    void oldBarcodeSearchLooksOnlyAhead()
+    {
+        // The run of "b" must start within the first n - 8 bytes seen: past
+        // 3100 bytes of filler the record is not found and reading fails.
+        for (int filler : {3090, 3093}) {
+            RecordWriter w;
+            w.i(66000).i(2023).i(0).i(0).reserved("").i(100).i(14).i(0).i(0).i(0);
+            w.fence().i(1).raw("x").i(1).raw(QByteArray(filler, 'z')).fence();
+            writeEmptySpouse(w);
+            w.tail();
+            int result = -99;
+            Family back = read(w.bytes, result);
+            if (filler == 3090)
+                QCOMPARE(result, 0);
+            else
+                QVERIFY(result != 0);
+        }
+    }
+
+    void versionChecks_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("text");
+        const QString damaged = "The file being opened may be damaged, please verify the data after opening.";
+        const QString later = "The tax return file is prepared by a much later version of Corvella. Please use the "
+                              "right version of Corvella to open the tax return file.";
+        QTest::newRow("66099") << 66099 << later;
+        QTest::newRow("2 * 65536") << 2 * 65536 << damaged;
+        QTest::newRow("negative") << -1 << damaged;
+        QTest::newRow("below 65536") << 65535 << damaged;
+    }
+
+    void versionChecks()
+    {
+        QFETCH(int, version);
+        QFETCH(QString, text);
+        RecordWriter w;
+        writePerson(w, 66098, 14, 100, {});
+        w.bytes.replace(0, 4, QByteArray::fromHex(QByteArray::number(quint32(version), 16).rightJustified(8, '0')));
+        int result = -99;
+        Family back = read(w.bytes, result);
+        QCOMPARE(result, 111);
+        QCOMPARE(CMessageHook::shown().size(), 1);
+        QCOMPARE(CMessageHook::shown().front().title, QString("Corvella 2020"));
+        QCOMPARE(CMessageHook::shown().front().text, text);
+    }
+
+    void otherEditionJurisdictionReadsNothingAfterIt()
+    {
+        RecordWriter w;
+        w.i(66098).i(2024).i(0).i(0).reserved("").i(100).i(5);
+        const qint64 afterJurisdiction = w.pos();
+        w.i(1).i(1).i(101).i(0).object(CFormFactory::AllocFedFormData(1), 66098, 0);
+        QBuffer buf(&w.bytes);
+        buf.open(QIODevice::ReadOnly);
+        MyDataStream ar(&buf, false);
+        CFamilyTaxData family(MODE_FROM_FILE);
+        QTest::ignoreMessage(QtInfoMsg, "data file not for this version");
+        QCOMPARE(family.serialize(2, ar), 119);
+        QCOMPARE(ar.pos(), afterJurisdiction);
+        QVERIFY(family.getTaxpayer()->forms().empty());
+        QVERIFY(CMessageHook::shown().isEmpty());
+    }
+
+    void noJurisdictionIsDamagedOnlyWhenRead()
+    {
+        Family original = build("jurisdiction 0\nform 1\n");
+        QVERIFY(original);
+        int result = -99;
+        const QByteArray bytes = ReturnBuilder::toBytes(*original, &result);
+        QCOMPARE(result, 0); // saving asks nothing and writes the whole file
+        QVERIFY(CMessageHook::shown().isEmpty());
+        QTest::ignoreMessage(QtInfoMsg, "===>serializing province NONE");
+        Family back = read(bytes, result);
+        QCOMPARE(result, -1);
+        QCOMPARE(CMessageHook::shown().size(), 1);
+        QCOMPARE(CMessageHook::shown().front().title, QString("Corvella 2020"));
+        QCOMPARE(CMessageHook::shown().front().text,
+                 QString("The file being opened may be damaged, please verify the data after opening."));
+    }
+
+    void password_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("result");
+        QTest::newRow("same case") << "Secret Word" << true << 0;
+        QTest::newRow("other case") << "sECRET wORD" << true << 0;
+        QTest::newRow("wrong") << "Secret Wor" << true << 112;
+        QTest::newRow("cancel") << "Secret Word" << false << 112;
+    }
+
+    void password()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QFETCH(int, result);
+        Family original = build("jurisdiction 14\npassword \"Secret Word\"\nform 1\nform 93\n"
+                                "set password \"Secret Word\"\nperson spouse\npassword \"Secret Word\"\n");
+        QVERIFY(original);
+        const QByteArray bytes = ReturnBuilder::toBytes(*original);
+        for (const QString &form : {QString("Secret Word"), QString("secret word")}) {
+            QVERIFY(!bytes.contains(form.toUtf8()));
+            QVERIFY(!bytes.contains(utf16be(form)));
+        }
+        QVERIFY(CReturnFilePasswordIsHashed(original->getTaxpayer()->storedFilePassword()));
+
+        CMessageHook::pushInput(typed, accepted);
+        int r = -99;
+        Family back = read(bytes, r);
+        QCOMPARE(r, result);
+        QCOMPARE(CMessageHook::shown().size(), 1);
+        const CMessageHook::Shown prompt = CMessageHook::shown().front();
+        QCOMPARE(prompt.kind, CMessageHook::Input);
+        QCOMPARE(prompt.title, QString("Enter password to open file"));
+        QVERIFY(prompt.text.contains("Please enter the password for this return file"));
+        QVERIFY(prompt.text.contains("This return file is proetected by a password"));
+        QVERIFY(prompt.text.contains("Press 'Cancel' button to cancel"));
+        // A refused password still hands over the fully read return (whose
+        // summary has no password, as its record leaves it out).
+        if (result != 0) {
+            Family expected = build("jurisdiction 14\nform 1\nform 93\n");
+            QVERIFY(*back == *expected);
+        } else if (typed == "Secret Word") {
+            QVERIFY(*back == *original);
+        }
+        if (result == 0) {
+            QCOMPARE(ReturnBuilder::toBytes(*back), bytes); // same hash kept on saving again
+            // The summary, whose record leaves the password out, shows it again.
+            CTaxData_Form *summary = back->getTaxpayer()->GetFormData(93, false);
+            QVERIFY(summary);
+            QCOMPARE(summary->value("password").toString(), typed);
+        }
+    }
+
+    void legacyPlainPasswordSlot()
+    {
+        RecordWriter w;
+        writePerson(w, 66098, 14, 100, {{1, 101, 0, 0}}, "Plain");
+        writeEmptySpouse(w);
+        w.tail();
+        for (const auto &[typed, want] : {std::pair{"pLAIN", 0}, std::pair{"plai", 112}}) {
+            CMessageHook::pushInput(typed);
+            int r = -99;
+            Family back = read(w.bytes, r);
+            QCOMPARE(r, want);
+            if (want == 0) {
+                // Saving again keeps the password, now as a hash.
+                const QByteArray again = ReturnBuilder::toBytes(*back);
+                QVERIFY(w.bytes.contains(utf16be("Plain")));
+                QVERIFY(!again.contains(utf16be("Plain")));
+                QVERIFY(CReturnFilePasswordIsHashed(back->getTaxpayer()->storedFilePassword()));
+                CMessageHook::pushInput("PLAIN");
+                Family third = read(again, r);
+                QCOMPARE(r, 0);
+            }
+        }
+    }
+
+    void cutAtEveryOffset()
+    {
+        // Scripted with nothing queued: every box and prompt answers at once.
+        // Every kind of record, without the large T1 records, so that reading
+        // each of the cuts stays quick.
+        Family original = build(R"(
+jurisdiction 14
+password pw
+form 93 id=101
+form 150 id=102 shared=201
+form 102 id=103
+set carryForwardNext 10
+slip 1 id=110 shared=210
+set employerName "Acme Ltée"
+note id=120
+set text "a note"
+person spouse
+jurisdiction 14
+form 150 id=201 shared=102
+slip 1 id=210 shared=110
+dependant 1 first=Ann birth=20150304
+position 1 150 201
+)");
+        QVERIFY(original);
+        const QByteArray bytes = ReturnBuilder::toBytes(*original);
+        QElapsedTimer t;
+        t.start();
+        for (int n = 0; n < bytes.size(); ++n) {
+            int r = 0;
+            Family back = read(bytes.left(n), r);
+            QVERIFY2(r != 0, qPrintable(QString("cut at %1 read as whole").arg(n)));
+            CMessageHook::clearShown();
+        }
+        QVERIFY(t.elapsed() < 10000);
+    }
+
+    void hostileCountsAreRefused()
+    {
+        // A form count near 2^31 must neither loop nor allocate per entry.
+        RecordWriter w;
+        w.i(66098).i(2024).i(0).i(0).reserved("").i(100).i(14).i(0x7fffffff).i(1).i(101).i(0);
+        QElapsedTimer t;
+        t.start();
+        int r = 0;
+        Family back = read(w.bytes, r);
+        QCOMPARE(r, IndividualTaxData::kResultDamaged);
+        QVERIFY(back->getTaxpayer()->forms().empty());
+        QVERIFY(t.elapsed() < 1000);
+    }
+
+    void unopenableFileGives107()
+    {
+        int r = 0;
+        Family back(CFamilyTaxData::serializeFromFile("/nonexistent/folder/x.r24", r));
+        QVERIFY(!back);
+        QCOMPARE(r, 107);
+    }
+
+    void failedSaveLeavesOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.r24");
+        Family old = build("jurisdiction 14\nform 1 id=101\n");
+        QCOMPARE(old->saveToFile(path), 0);
+        const QByteArray before = fileBytes(path);
+
+        Family changed = build(kCoupled);
+        QString error;
+        const QString missing = dir.filePath("missing/a.r24");
+        QCOMPARE(changed->saveToFile(missing, &error), CFamilyTaxData::kResultSaveFailed);
+        QVERIFY(error.contains(missing));
+        QVERIFY(!QFileInfo::exists(dir.filePath("missing")));
+        QCOMPARE(fileBytes(path), before);
+
+#ifdef Q_OS_UNIX
+        // A write that fails half-way (the file-size limit stands in for a
+        // full disk) replaces nothing.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 64;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        error.clear();
+        const int r = changed->saveToFile(path, &error);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        QCOMPARE(r, CFamilyTaxData::kResultSaveFailed);
+        QVERIFY(error.contains(path));
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.r24"});
+#endif
+    }
+
+    void builderReportsTheLine()
+    {
+        QString error;
+        Family f(ReturnBuilder::build("jurisdiction 14\nform 1\nfrobnicate 3\n", &error));
+        QVERIFY(!f);
+        QCOMPARE(error, QString("line 3: unknown statement frobnicate"));
+        f.reset(ReturnBuilder::build("form 1\nset noSuchRole 5\n", &error));
+        QVERIFY(!f);
+        QCOMPARE(error, QString("line 2: type 1 has no role noSuchRole"));
+        f.reset(ReturnBuilder::build("form 9999\n", &error));
+        QVERIFY(!f);
+        QCOMPARE(error, QString("line 1: no form of type 9999"));
+    }
+
+private:
+    static bool CReturnFilePasswordIsHashed(const CString &stored) { return stored.startsWith("h1$"); }
+};
+
+QTEST_GUILESS_MAIN(TestReturnFile)
+#include "tst_returnfile.moc"
