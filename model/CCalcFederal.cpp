@@ -97,6 +97,16 @@ void CCalcFederal::step3()
     }
 }
 
+// A pension-splitting election, a spouse on the T1, or a spouse claimed on Schedule 5.
+bool CCalcFederal::spouseRelated() const
+{
+    TaxData_T1New *t = t1();
+    if (m_p.HasForm(FORM_T1032) || t->HasSpouse())
+        return true;
+    auto *sch5 = form<TaxData_Sch5>(FORM_SCH5);
+    return t->CanClaimSpouse() && sch5 && sch5->spouseClaimFlag != 0;
+}
+
 void CCalcFederal::step4()
 {
     TaxData_T1New *t = t1();
@@ -136,7 +146,7 @@ void CCalcFederal::credits()
 
     t->deceasedCopy = t->IsDeceased() ? 1 : 0;
     t->under18Copy = t->IsAgeUnder18() ? 1 : 0;
-    t->spouseRelatedCopy = m_p.IsCoupled() ? 1 : 0;
+    t->spouseRelatedCopy = spouseRelated() ? 1 : 0;
     t->taxableDividendsCopy = t->taxableDividends.value();
     t->eligibleDividendsCopy = t->eligibleDividends.value();
     t->netIncomeCopy = t->netIncome.value();

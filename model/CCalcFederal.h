@@ -16,4 +16,5 @@ private:
     void credits();
     void federalTax();
     void workingIncome();
+    bool spouseRelated() const;
 };

@@ -166,6 +166,8 @@ private Q_SLOTS:
     void wholeReturns();
     void recalculationIsFixedPoint_data();
     void recalculationIsFixedPoint();
+    void writtenReadAndRecalculatedComparesEqual_data();
+    void writtenReadAndRecalculatedComparesEqual();
     void nonResidentSchedulesFollowJurisdiction();
     void pensionPlanFormThatDoesNotApplyIsRemoved();
     void summaryPasswordSharedByBothSpouses();
@@ -298,6 +300,31 @@ void TestCalcSteps::recalculationIsFixedPoint()
     QVERIFY(before == *fam);
 }
 
+void TestCalcSteps::writtenReadAndRecalculatedComparesEqual_data()
+{
+    recalculationIsFixedPoint_data();
+}
+
+void TestCalcSteps::writtenReadAndRecalculatedComparesEqual()
+{
+    QFETCH(int, scenario);
+    auto fam = buildReturn(scenario);
+    fam->Calculate(FROM_NONE, nullptr);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("return.r24"));
+    QString error;
+    QCOMPARE(fam->saveToFile(path, &error), 0);
+    int result = -100;
+    std::unique_ptr<CFamilyTaxData> loaded(CFamilyTaxData::serializeFromFile(path, result));
+    QCOMPARE(result, 0);
+    QVERIFY(loaded);
+    loaded->Calculate(FROM_NONE, nullptr);
+    const QStringList diff = describeDifferences(*fam, *loaded);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QStringLiteral("; "))));
+    QVERIFY(*loaded == *fam);
+}
+
 void TestCalcSteps::nonResidentSchedulesFollowJurisdiction()
 {
     CFamilyTaxData fam(MODE_FROM_FILE);
@@ -313,6 +340,17 @@ void TestCalcSteps::nonResidentSchedulesFollowJurisdiction()
     fam.Calculate(FROM_NONE, nullptr);
     QCOMPARE(tp->GetCountOfForm(FORM_SCH_AB), 1);
     QCOMPARE(tp->GetCountOfForm(FORM_SCH_C), 0);
+
+    // Outside this edition's non-resident kinds both schedules go, the
+    // changed one among them.
+    tp->setProvince(PROV_NR_217);
+    fam.Calculate(FROM_NONE, nullptr);
+    tp->setProvince(PROV_YT);
+    fam.Calculate(FROM_FORM, tp->GetFormData(FORM_SCH_C, false));
+    QCOMPARE(tp->GetCountOfForm(FORM_SCH_AB), 0);
+    QCOMPARE(tp->GetCountOfForm(FORM_SCH_C), 0);
+    tp->setProvince(PROV_NR);
+    fam.Calculate(FROM_NONE, nullptr);
 
     // A T1159-only return never reaches step 1.
     tp->setProvince(PROV_NR_T1159);
@@ -335,7 +373,7 @@ void TestCalcSteps::pensionPlanFormThatDoesNotApplyIsRemoved()
 
     // CPP on a T4: RC381 goes in step 6 of the first pass and is counted once.
     addT4(tp, 30000, 1576.75, 0, 498.00, 3000);
-    QCOMPARE(fam.Calculate(FROM_SLIP, nullptr), 1);
+    QCOMPARE(fam.Calculate(FROM_FORM, tp->GetFormData(FORM_RC381, false)), 1);
     QCOMPARE(t1Of(tp)->cppQppIndicator.value(), 1);
     QCOMPARE(tp->GetCountOfForm(FORM_RC381), 0);
     QCOMPARE(tp->GetCountOfForm(FORM_SCH8), 1);
