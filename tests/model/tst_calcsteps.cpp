@@ -13,6 +13,7 @@
 #include "TaxData_Slip_T4A.h"
 #include "TaxData_Slip_T5.h"
 #include "TaxData_T1032_New.h"
+#include "TaxData_T2042New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include <QtTest>
@@ -168,6 +169,8 @@ private Q_SLOTS:
     void recalculationIsFixedPoint();
     void writtenReadAndRecalculatedComparesEqual_data();
     void writtenReadAndRecalculatedComparesEqual();
+    void restrictedFarmLoss_data();
+    void restrictedFarmLoss();
     void nonResidentSchedulesFollowJurisdiction();
     void pensionPlanFormThatDoesNotApplyIsRemoved();
     void summaryPasswordSharedByBothSpouses();
@@ -323,6 +326,39 @@ void TestCalcSteps::writtenReadAndRecalculatedComparesEqual()
     const QStringList diff = describeDifferences(*fam, *loaded);
     QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QStringLiteral("; "))));
     QVERIFY(*loaded == *fam);
+}
+
+void TestCalcSteps::restrictedFarmLoss_data()
+{
+    QTest::addColumn<double>("expenses");
+    QTest::addColumn<int>("restricted");
+    QTest::addColumn<double>("net");
+    // A farm with 1,000 of sales: the loss is the expenses less 1,000.
+    QTest::newRow("loss of 2,500 kept whole") << 3500.0 << 1 << -2500.0;
+    QTest::newRow("0.005 beyond 2,500 is not restricted") << 3500.005 << 1 << -2500.005;
+    // -(2,500 + (12,500 - 2,500) x 0.5) = -7,500
+    QTest::newRow("loss of 12,500 restricted") << 13500.0 << 1 << -7500.0;
+    QTest::newRow("loss of 32,500 or more") << 40000.0 << 1 << -17500.0;
+    QTest::newRow("flag clear keeps the loss") << 13500.0 << 0 << -12500.0;
+}
+
+void TestCalcSteps::restrictedFarmLoss()
+{
+    QFETCH(double, expenses);
+    QFETCH(int, restricted);
+    QFETCH(double, net);
+    CFamilyTaxData fam(MODE_FROM_FILE);
+    IndividualTaxData *tp = fam.getTaxpayer();
+    TaxData_T1New *t1 = newPerson(tp, PROV_NR, QDate(1970, 1, 1), 5);
+    t1->restrictedFarmLoss = restricted;
+    auto *farm = dynamic_cast<TaxData_T2042New *>(tp->GetFormData(FORM_T2042, true));
+    farm->ownershipPercent = 100.0;
+    farm->cropSales = 1000.0;
+    farm->otherExpenses = expenses;
+    fam.Calculate(FROM_NONE, nullptr);
+    QCOMPARE(t1->grossFarming.value(), 1000.0);
+    QCOMPARE(t1->netFarming.value(), net);
+    QCOMPARE(t1->farmingStatements.value(), 1);
 }
 
 void TestCalcSteps::nonResidentSchedulesFollowJurisdiction()
