@@ -66,7 +66,7 @@ int CCalcIncome::run(bool fromWizard, int changedType)
                 w->pData->CalculateSlip();
         m_p.ReadDataFromWizards(changedType);
     }
-    statements();
+    statements(totals);
     capitalGainsAndDividends();
     return added;
 }
@@ -582,13 +582,17 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
     return added;
 }
 
-void CCalcIncome::statements()
+void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
 {
     TaxData_T1New *t = t1();
     const CString name = personName();
     const CString id = sin();
     t->stepOneText = "";
     t->overwriteFlag = CCalcSettings::current().OverwriteStatus ? 1 : 0;
+    t->accumulator3 = s.dT5003AmtA;
+    t->accumulator4 = s.dT4ABox24Ind2 + s.dT4AAmtB + s.dT3Box26Ind4;
+    t->accumulator5 = s.dT4AAmtA;
+    t->t3Box21 = s.dT3Box21Ind1;
 
     // Reset of the statement lines.
     t->grossRental = 0.0;

@@ -18,7 +18,7 @@ private:
     void nonResidentSchedules();
     void resetPass();
     int slipIncome(const STRUCT_SLIPDATA_CALCULATION &s);
-    void statements();
+    void statements(const STRUCT_SLIPDATA_CALCULATION &s);
     void capitalGainsAndDividends();
     double m_businessSeed = 0;
 };
