@@ -157,6 +157,9 @@ int CSqliteDBManager::openDBFile(CString &path, bool &)
         qWarning().noquote() << "database: cannot open" << path << m_db.lastError().text();
         return 103;
     }
+    // Deleted rows (an old settings value among them) are overwritten with
+    // zeros rather than left in the file's free pages.
+    run("PRAGMA secure_delete = ON");
 
     auto create = [this](const TableDef &t) {
         if (!run(t.create))
