@@ -59,6 +59,7 @@ private Q_SLOTS:
     void t183EfileNumber();
     void noPasswordInFilingForms();
     void bankingTextsFollowT1DD();
+    void automaticPensionPlanForms();
     void t1159RentalSums_data();
     void t1159RentalSums();
     void prefillStatements();
@@ -170,6 +171,26 @@ void TestCalcPrepare::bankingTextsFollowT1DD()
     QVERIFY(CString(r.t1->bankBranch).isEmpty());
     QVERIFY(CString(r.t1->bankInstitution).isEmpty());
     QVERIFY(CString(r.t1->bankAccount).isEmpty());
+}
+
+void TestCalcPrepare::automaticPensionPlanForms()
+{
+    Return r;
+    QCOMPARE(r.p->_autoCreateSch8RC381(3), 0);
+    QCOMPARE(r.p->_autoCreateSch8RC381(1), 1);
+    QCOMPARE(r.p->_autoCreateSch8RC381(1), 0);
+    QCOMPARE(r.p->_autoCreateSch8RC381(2), 1);
+    QCOMPARE(r.p->GetCountOfForm(FORM_SCH8), 1);
+    QCOMPARE(r.p->GetCountOfForm(FORM_RC381), 1);
+    // QPP chosen: Schedule 8 is the form that does not apply.
+    r.t1->cppQppIndicator = 2;
+    QCOMPARE(r.p->_autoRemoveSomeForms(), 1);
+    QCOMPARE(r.p->_autoRemoveSomeForms(), 0);
+    QVERIFY(!r.p->HasForm(FORM_SCH8));
+    QVERIFY(r.p->HasForm(FORM_RC381));
+    r.t1->cppQppIndicator = 0;
+    QCOMPARE(r.p->_autoRemoveSomeForms(), 0);
+    QVERIFY(r.p->HasForm(FORM_RC381));
 }
 
 void TestCalcPrepare::t1159RentalSums_data()
