@@ -447,9 +447,10 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
     t->pensionIncome65 += s.dT4ABox24Over65;
     t->pension = CFloatField(s.dT4ABox16);
     // Line 11500 takes the pension with the annuity amounts of a person 65 or
-    // older; all of it qualifies for the pension income amount.
+    // older; the pension itself qualifies for the pension income amount (the
+    // annuities of a person 65 or older count there through their own role).
     t->otherPensions = s.dT4ABox16 + s.dT4ABox24Over65 + s.dT4AAmtKOver65 + s.dT4AAmtROver65;
-    t->eligiblePensionIncome += s.dT4ABox16 + s.dT4ABox24Over65;
+    t->eligiblePensionIncome += s.dT4ABox16;
     t->rdspIncome = s.dT4ABox131;
     t->otherEmploymentIncome += s.dT4ABox107;
     t->otherEmploymentIncome2 += s.dT4ABox28Ind4 + pos(s.dT4ABox104Net) + s.dT4ABox118 + s.dT4ABox119
