@@ -33,6 +33,10 @@ void CCalcFederal::step3()
     // them in this pass.
     t->spouseTotal = t->spouseNetIncome + t->spouseSplitIncome;
     t->spouseTaxEquivalent = div(t->spouseSplitIncome * 0.33, 0.15, 0);
+    if (auto *wsd1 = form<TaxData_WS_D1>(FORM_FED_WORKSHEET)) {
+        wsd1->spouseNetIncome = t->spouseNetIncome.value();
+        wsd1->spouseSplitIncome = t->spouseSplitIncome.value();
+    }
 
     t->daysInYear = m_p.getDaysInYear();
     t->bankruptDays = m_p.getBankruptDays();
@@ -63,6 +67,8 @@ void CCalcFederal::step3()
     }
 
     if (auto *sch11 = form<TaxData_Sch11>(FORM_SCH11)) {
+        // The tax on this pass's taxable income (step 4 works it out again).
+        t->CalculateFedTax1stStep();
         sch11->taxFigure = t->taxOnTaxableIncome.value();
         // The figure of the previous pass decides which rule applies.
         double income = sch11->incomeFigure <= 55867 + 0.009 ? t->taxableIncome.value()

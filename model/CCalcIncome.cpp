@@ -153,10 +153,16 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
     t->businessAlternativeFlag = 0;
     t->businessAlternative1 = 0.0;
     t->businessAlternative2 = 0.0;
-    if (sch3) {
-        sch3->slipCapGains = 0.0;
-        sch3->slipCapGains2 = 0.0;
-    }
+    // The schedules' slip-fed amounts start from 0 like the T1's, so that the
+    // slips are added once per calculation, not once more at every pass.
+    if (sch3)
+        for (CFloatField *f : {&sch3->slipCapGains, &sch3->slipCapGains2, &sch3->t5Box34, &sch3->t5Box18,
+                               &sch3->t5013AmountQ, &sch3->t4psGroup1, &sch3->t4psGroup2})
+            *f = 0.0;
+    if (sch6)
+        for (CFloatField *f : {&sch6->t5Box16, &sch6->t5Box15, &sch6->t5013W, &sch6->t5013L, &sch6->t5013X,
+                               &sch6->t4psJK, &sch6->t4psL})
+            *f = 0.0;
     if (sch9) {
         sch9->slipDonations = 0.0;
         sch9->slipDonations2 = 0.0;

@@ -329,7 +329,9 @@ void CCalcNetIncome::netIncomeForms()
 
     auto *t1206 = form<TaxData_T1206New>(FORM_T1206);
     if (t1206) {
-        t1206->netIncome = t->netIncome.value();
+        // Net income with this pass's deductions so far (the T1's line 23600
+        // itself is settled at the end of the step).
+        t1206->netIncome = t->CalculateNetIncomeAfterCCT(false);
         t1206->t1Amount1 = t->taxableDividends.value();
         t1206->t1Amount2 = t->netPartnershipIncome.value();
         t1206->CalculateTOSI();
@@ -386,7 +388,7 @@ void CCalcNetIncome::netIncomeForms()
 
     auto *t778 = form<TaxData_T778New>(FORM_T778);
     if (t778) {
-        t778->netIncome = t->netIncome + t->childCareDeduction + t->socialBenefitsRepayment;
+        t778->netIncome = t->CalculateNetIncomeAfterCCT(false) + t->childCareDeduction + t->socialBenefitsRepayment;
         t778->earnedIncome = m_p.CalculatedEarnedIncomeForT778();
         t778->Calculate01();
         t->childCareDeduction = t778->childCareDeduction.value();

@@ -98,7 +98,7 @@ QStringList describeDifferences(CFamilyTaxData &x, CFamilyTaxData &y)
     return out;
 }
 
-enum Scenario { NonResidentOneT4, T4T5Rrsp, DeemedResident, CouplePensionSplit };
+enum Scenario { NonResidentOneT4, T4T5Rrsp, DeemedResident, CouplePensionSplit, EveryForm };
 
 // Builds one of the whole returns of the figures table.
 std::unique_ptr<CFamilyTaxData> buildReturn(int scenario)
@@ -150,6 +150,27 @@ std::unique_ptr<CFamilyTaxData> buildReturn(int scenario)
         tb->role = 1;
         ta->electionFlag = 1;
         ta->electionAmount = 20000.0;
+        break;
+    }
+    case EveryForm: {
+        // Every form and slip the steps read, each holding its test values.
+        IndividualTaxData *sp = fam->getSpouse();
+        for (IndividualTaxData *p : {tp, sp}) {
+            p->setProvince(PROV_NR_217);
+            for (ENUMTYPE_FORM f = 1; f <= 213; ++f) {
+                if (f == FORM_T1159 || f == FORM_T1_SUMMARY_AMENDED || f == FORM_T1_SUMMARY_PRIOR)
+                    continue;
+                if (STRUCT_FORMDATA_ITEM_2004 *it = p->NewFormDataItem(f, -1, true, 0, true))
+                    if (it->pForm)
+                        it->pForm->FillTestValues();
+            }
+            for (ENUMTYPE_SLIP k = 1; k < SLIP_MAX; ++k)
+                if (STRUCT_SLIPDATA_ITEM_2004 *it = p->NewSlipData(k, -1, 0))
+                    if (it->pSlip)
+                        it->pSlip->FillTestValues();
+            if (TaxData_T1New *t1 = t1Of(p))
+                t1->maritalStatus = 0;
+        }
         break;
     }
     }
@@ -288,6 +309,7 @@ void TestCalcSteps::recalculationIsFixedPoint_data()
     QTest::newRow("T4, T5 and RRSP") << int(T4T5Rrsp);
     QTest::newRow("deemed resident") << int(DeemedResident);
     QTest::newRow("couple with pension splitting") << int(CouplePensionSplit);
+    QTest::newRow("every form and slip") << int(EveryForm);
 }
 
 void TestCalcSteps::recalculationIsFixedPoint()
@@ -305,7 +327,11 @@ void TestCalcSteps::recalculationIsFixedPoint()
 
 void TestCalcSteps::writtenReadAndRecalculatedComparesEqual_data()
 {
-    recalculationIsFixedPoint_data();
+    QTest::addColumn<int>("scenario");
+    QTest::newRow("non-resident, one T4") << int(NonResidentOneT4);
+    QTest::newRow("T4, T5 and RRSP") << int(T4T5Rrsp);
+    QTest::newRow("deemed resident") << int(DeemedResident);
+    QTest::newRow("couple with pension splitting") << int(CouplePensionSplit);
 }
 
 void TestCalcSteps::writtenReadAndRecalculatedComparesEqual()
