@@ -25,15 +25,14 @@ TaxData_T1New *t1Of(IndividualTaxData *p)
     return dynamic_cast<TaxData_T1New *>(p->GetFormData(FORM_T1, false));
 }
 
+// A person's return as a new return starts it: its required forms and the
+// wizard records every return holds.
 TaxData_T1New *newPerson(IndividualTaxData *p, int jurisdiction, const QDate &born, int marital)
 {
-    p->setProvince(jurisdiction);
+    p->NewData(ENUMTYPE_PROVINCE(jurisdiction), "Alex", "Roy", "046454286", born, ENUMTYPE_MARITAL_STATUS(marital),
+               "", "", "", QDate());
     auto *t1 = dynamic_cast<TaxData_T1New *>(p->GetFormData(FORM_T1, true));
     p->GetFormData(FORM_T1_SUMMARY, true);
-    t1->firstName = "Alex";
-    t1->lastName = "Roy";
-    t1->sin = "046454286";
-    t1->dateOfBirth = born;
     t1->maritalStatus = marital;
     t1->provinceOfResidence = jurisdiction;
     return t1;
