@@ -1,4 +1,5 @@
 #include "CFamilyTaxData.h"
+#include "CBenefitEstimates.h"
 #include "CCoupledExchange.h"
 #include "CImportLastYear.h"
 #include "CMessageHook.h"
@@ -890,3 +891,9 @@ void CFamilyTaxData::updateFilingStatus(ENUMTYPE_FORM type, int status, const CS
         p->updateFilingStatus(type, status, value);
 }
 
+// ---- Schedule 6 hint ----
+
+bool CFamilyTaxData::MaySchedule6Needed() const
+{
+    return CBenefitEstimates::familyMaySchedule6Needed(*this);
+}

@@ -119,6 +119,10 @@ public:
     // appended ("tp:0", "sp:3 type=6", "exchange:2", "t1ks:tp", ...).
     void setCallLog(std::vector<QString> *log) { m_pCallLog = log; }
 
+    // Whether Schedule 6 may be worth adding: false when the current person
+    // holds it; the couple's summed incomes against the taxpayer's boundaries.
+    bool MaySchedule6Needed() const;
+
     DependantInfoStruct &dependants() { return m_deps; }
     const DependantInfoStruct &dependants() const { return m_deps; }
     CPersonalSettings &personalSettings() { return m_settings; }

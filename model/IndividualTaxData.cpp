@@ -1,3 +1,11 @@
+#include "CBenefitEstimates.h"
+#include "CCalcFederal.h"
+#include "CCalcFinish.h"
+#include "CCalcIncome.h"
+#include "CCalcNetIncome.h"
+#include "CSummaryUpdate.h"
+#include "TaxData_T1New.h"
+#include "DependantInfoStruct.h"
 #include "IndividualTaxData.h"
 #include "CClock.h"
 #include "CCalcHelpers.h"
@@ -634,13 +642,80 @@ void IndividualTaxData::setStringValueIfNotEmpty(CString &target, CString &value
 
 // ---- steps 1-6: filled by the income steps ----
 
-int IndividualTaxData::CalcStep1Income(bool, int) { return 0; }
-int IndividualTaxData::CalcStep2TaxableIncome() { return 0; }
-int IndividualTaxData::CalcStep3SpouseCredits() { return 0; }
-int IndividualTaxData::CalcStep4FederalTax() { return 0; }
-int IndividualTaxData::CalcStep5ProvincialTax(bool) { return 0; }
-int IndividualTaxData::CalcStep6Finish() { return 0; }
-void IndividualTaxData::UpdateT1KS(bool, IndividualTaxData *) {}
+int IndividualTaxData::CalcStep1Income(bool fromWizard, int changedType)
+{
+    return CCalcIncome(*this).run(fromWizard, changedType);
+}
+
+int IndividualTaxData::CalcStep2TaxableIncome()
+{
+    CCalcNetIncome(*this).run();
+    return 0;
+}
+
+int IndividualTaxData::CalcStep3SpouseCredits()
+{
+    CCalcFederal(*this).step3();
+    return 0;
+}
+
+int IndividualTaxData::CalcStep4FederalTax()
+{
+    CCalcFederal(*this).step4();
+    return 0;
+}
+
+int IndividualTaxData::CalcStep5ProvincialTax(bool isSpouse)
+{
+    CCalcFinish(*this).step5(isSpouse);
+    return 0;
+}
+
+int IndividualTaxData::CalcStep6Finish()
+{
+    return CCalcFinish(*this).step6();
+}
+
+void IndividualTaxData::UpdateT1KS(bool first, IndividualTaxData *other)
+{
+    CSummaryUpdate(*this).run(first, other);
+}
+
+// ---- benefit estimates and the Schedule 6 hint ----
+
+void IndividualTaxData::CalculateOtherBenefits(bool flag, IndividualTaxData *other)
+{
+    CBenefitEstimates::CalculateOtherBenefits(*this, flag, other);
+}
+
+bool IndividualTaxData::isFHSAEligible()
+{
+    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(kFormT1, false));
+    const int age = t1 ? t1->GetAge() : -1;
+    return t1 && age >= 18 && age <= 71;
+}
+
+bool IndividualTaxData::hasS6Dependants() const
+{
+    return m_pDeps && m_pDeps->GetDepNumberBetweenAges(0, 18) >= 1;
+}
+
+bool IndividualTaxData::IsDisabled()
+{
+    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(kFormT1, false));
+    return t1 && t1->IsDisabled();
+}
+
+bool IndividualTaxData::MaySchedule6Needed()
+{
+    return CBenefitEstimates::maySchedule6Needed(*this);
+}
+
+bool IndividualTaxData::MaySchedule6Needed_v2()
+{
+    return CBenefitEstimates::maySchedule6NeededV2(*this);
+}
+
 // ---- return file ----
 
 const char *const IndividualTaxData::kFileText = "crv24k7q2m9x5tb";

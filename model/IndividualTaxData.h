@@ -271,6 +271,17 @@ public:
     void Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM *param);
 
 
+    // ---- benefit estimates and the Schedule 6 hint ----
+    void CalculateOtherBenefits(bool flag, IndividualTaxData *unused);
+    bool isBenefitEligible(IndividualTaxData *) const { return false; }
+    bool isFHSAEligible();
+    bool hasS6Dependants() const;
+    bool IsDisabled();
+    // The table test (per-jurisdiction boundaries) and the test with the
+    // current constants.
+    bool MaySchedule6Needed();
+    bool MaySchedule6Needed_v2();
+
     double m_dT1MAmount = 0;
     int m_iDataVersion = kDataVersion;
     int m_iTaxYear = 0;

@@ -105,6 +105,8 @@ void TestCalcPrepare::sinNormalised()
     QFETCH(QString, expected);
     QFETCH(QString, expectedSpouse);
     Return r;
+    // Married: step 1 empties the spouse data of a person without a spouse.
+    r.t1->maritalStatus = 0;
     r.t1->sin = sin;
     r.t1->spouseSin = spouseSin;
     r.fam.Calculate(FROM_NONE, nullptr);

@@ -1,0 +1,24 @@
+#pragma once
+// Step 1 of one person's calculation: every form reset, the slip totals
+// carried into the T1 and its schedules, the forms the slips call for, CPP or
+// QPP, then the income statements, capital gains, dividends and the
+// spousal-plan withdrawal.
+#include "CCalcStepBase.h"
+
+struct STRUCT_SLIPDATA_CALCULATION;
+
+class CCalcIncome : public CCalcStepBase
+{
+public:
+    using CCalcStepBase::CCalcStepBase;
+    // The number of forms counted as added: Form T90 and Schedule 8 or RC381.
+    int run(bool fromWizard, int changedType);
+
+private:
+    void nonResidentSchedules();
+    void resetPass();
+    int slipIncome(const STRUCT_SLIPDATA_CALCULATION &s);
+    void statements(const STRUCT_SLIPDATA_CALCULATION &s);
+    void capitalGainsAndDividends();
+    double m_businessSeed = 0;
+};

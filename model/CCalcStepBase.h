@@ -1,0 +1,39 @@
+#pragma once
+// What the calculation steps of one person share: the person, the T1, the
+// lookup of a single form of a type (several of one type count as missing;
+// nothing is created) and the amount tests of the calculation.
+#include "IndividualTaxData.h"
+
+class TaxData_T1New;
+
+class CCalcStepBase
+{
+public:
+    explicit CCalcStepBase(IndividualTaxData &person) : m_p(person) {}
+
+    // The form of the type when the return holds exactly one of a class T.
+    template <class T>
+    T *form(ENUMTYPE_FORM type) const
+    {
+        return dynamic_cast<T *>(m_p.GetFormData(type, false));
+    }
+    TaxData_T1New *t1() const;
+
+    // Every form of a type, in list order (items without an object left out).
+    std::list<CTaxData_Form *> formsOf(ENUMTYPE_FORM type) const;
+    // Removes every form of a type with its item; true when one was removed.
+    bool removeAll(ENUMTYPE_FORM type);
+    // Creates the form when the return holds none of the type.
+    void ensure(ENUMTYPE_FORM type);
+
+    static bool present(double v) { return v >= 0.009; }
+    static bool presentAbs(double v) { return v >= 0.009 || v <= -0.009; }
+    static double pos(double v) { return v > 0 ? v : 0; }
+    // "First Last" as the forms that print the person's name take it.
+    CString personName() const;
+    CString fullName() const;
+    CString sin() const;
+
+protected:
+    IndividualTaxData &m_p;
+};
