@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include "AppServices.h"
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void refreshAndAddressEvents();
     void forwardEditAsksFirst();
     void shownFormRemovedByCalculation();
+    void paneWidthViewModeAndFont();
 
 private:
     CT1AppConfig m_config;
@@ -137,6 +139,33 @@ void TestReturnEvents::shownFormRemovedByCalculation()
     w->saveCurFormDataToDoc(); // stores into the T1, not into the freed form
 }
 
+
+void TestReturnEvents::paneWidthViewModeAndFont()
+{
+    TestReturnHost host;
+    Form_Return *w = host.presentAReturn(nullptr, RF::newSingle(QStringLiteral("Lu"), QStringLiteral("Ma")));
+    host.resize(1100, 700);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    auto *splitter = w->findChild<QSplitter *>(QStringLiteral("splitter"));
+    QCOMPARE(splitter->sizes().value(0), 270); // the LeftPaneSize setting
+    const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+    QCOMPARE(w->setLeftpaneWidth(5), 1); // out of range: the default
+    QCOMPARE(splitter->sizes().value(0), 270);
+    QCOMPARE(splitter->sizes().value(0) + splitter->sizes().value(1), total);
+    QCOMPARE(w->toggleViewMode(), 0);
+    QVERIFY(splitter->sizes().value(0) < 11);
+    QCOMPARE(w->toggleViewMode(), 1);
+    QCOMPARE(splitter->sizes().value(0), 270);
+    w->saveLeftPaneSize();
+    QCOMPARE(QString(m_config.LeftPaneSize), QStringLiteral("270"));
+
+    CTaxData_Form *shown = w->currentForm();
+    w->changeFontSize(14);
+    QCOMPARE(w->currentForm(), shown);
+    QVERIFY(w->folderView()->styleSheet().contains(QStringLiteral("font-size:14pt")));
+    QVERIFY(RF::shownPage(w)->styleSheet().startsWith(QStringLiteral("QWidget {font-size: 14pt;")));
+}
 
 QTEST_MAIN(TestReturnEvents)
 #include "tst_returnevents.moc"
