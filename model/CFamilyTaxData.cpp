@@ -8,6 +8,15 @@
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
+#include "CFormFactory.h"
+#include "DataNewReturnBasic.h"
+#include "FormPredicates.h"
+#include "FormTables.h"
+#include "FormTypes.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T778New.h"
+#include <QComboBox>
+#include <QTextStream>
 
 namespace {
 constexpr int kFormT1 = 1;
@@ -41,6 +50,7 @@ bool CFamilyTaxData::softCopy(CFamilyTaxData &other)
     const bool a = m_persons[0]->softCopy(*other.m_persons[0]);
     const bool b = m_persons[1]->softCopy(*other.m_persons[1]);
     m_iCurIndv = other.m_iCurIndv;
+    m_deps = other.m_deps;
     return a && b;
 }
 
@@ -60,14 +70,11 @@ bool CFamilyTaxData::operator==(CFamilyTaxData &other)
     return *m_persons[0] == *other.m_persons[0] && *m_persons[1] == *other.m_persons[1] && m_deps == other.m_deps;
 }
 
-bool CFamilyTaxData::operator!=(CFamilyTaxData &other)
-{
-    return *m_persons[0] != *other.m_persons[0] || *m_persons[1] != *other.m_persons[1];
-}
-
 int CFamilyTaxData::setCurIndv(int index)
 {
-    if (index >= -2 && index <= 11)
+    // Only the taxpayer and the spouse have a return; any other index would
+    // leave every forwarder without a person.
+    if (index == kTaxpayer || index == kSpouse)
         m_iCurIndv = index;
     return m_iCurIndv;
 }
@@ -427,4 +434,350 @@ int CFamilyTaxData::saveToFile(const QString &path, QString *error)
 void CFamilyTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM *param)
 {
     CImportLastYear::importFamily(*this, param);
+}
+
+// ---- new return, province change, coupling ----
+
+int CFamilyTaxData::NewData(DataNewReturnBasic *w)
+{
+    IndividualTaxData *tp = m_persons[0];
+    const auto status = ENUMTYPE_MARITAL_STATUS(int(w->fld_MaritalStatus));
+    tp->NewData(ENUMTYPE_PROVINCE(int(w->fld_TaxPronv)), w->fld_FirstName.value(), w->fld_LastName.value(),
+                w->fld_sin.value(), w->fld_dob.value(), status, w->fld_FirstNameSpouse.value(),
+                w->fld_LastNameSpouse.value(), w->fld_sinSpouse.value(), w->fld_dobSpouse.value());
+    const struct
+    {
+        const CBoolField &box;
+        ENUMTYPE_FORM type;
+    } ticks[] = {
+        {w->fld_bSch3, FORM_SCH3},   {w->fld_bSch4, FORM_FED_WORKSHEET}, {w->fld_bSch6, FORM_SCH6},
+        {w->fld_bSch7, FORM_SCH7},   {w->fld_bSch9, FORM_SCH9},          {w->fld_bSch11, FORM_SCH11},
+        {w->fld_bSch15, FORM_SCH15}, {w->fld_bT776, FORM_T776},          {w->fld_bT2125, FORM_T2125},
+        {w->fld_bT1DD, FORM_T1DD},
+    };
+    for (const auto &t : ticks) {
+        if (!t.box)
+            continue;
+        if (t.type == FORM_SCH11)
+            tp->GetS11FormData();
+        else
+            tp->GetFormData(t.type, true);
+    }
+    if (status == MARITAL_MARRIED || status == MARITAL_COMMON_LAW)
+        tp->GetS2FormData();
+    m_deps.clear();
+    return Calculate(FROM_NONE, nullptr);
+}
+
+bool CFamilyTaxData::ChangeProvince(ENUMTYPE_PROVINCE oldCode, ENUMTYPE_PROVINCE newCode, int both)
+{
+    if (!IndividualTaxData::isEditionJurisdiction(newCode))
+        return false;
+    if (both && IsCoupledReturn()) {
+        m_persons[0]->ChangeProvince(oldCode, newCode);
+        return m_persons[1]->ChangeProvince(oldCode, newCode);
+    }
+    IndividualTaxData *p = getCurIndvTaxData();
+    return p && p->ChangeProvince(oldCode, newCode);
+}
+
+ENUMTYPE_FORM CFamilyTaxData::FindExtraFormToBeAdded(ENUMTYPE_FORM type)
+{
+    IndividualTaxData *p = getCurIndvTaxData();
+    return p ? p->FindExtraFormToBeAdded(type) : 0;
+}
+
+bool CFamilyTaxData::CoupleTaxReturn(CFamilyTaxData *other)
+{
+    IndividualTaxData *tp = m_persons[0];
+    IndividualTaxData *sp = m_persons[1];
+    sp->FreeData();
+    *sp = *other->m_persons[0];
+    tp->SetCoupledReturn(true);
+    sp->SetCoupledReturn(true);
+    const auto married = [](int s) { return s == MARITAL_MARRIED || s == MARITAL_COMMON_LAW; };
+    const ENUMTYPE_MARITAL_STATUS mine = tp->GetMaritalStatus();
+    const ENUMTYPE_MARITAL_STATUS theirs = sp->GetMaritalStatus();
+    if (married(mine)) {
+        sp->SetMaritalStatus(mine);
+    } else if (married(theirs)) {
+        tp->SetMaritalStatus(theirs);
+    } else {
+        tp->SetMaritalStatus(MARITAL_MARRIED);
+        sp->SetMaritalStatus(MARITAL_MARRIED);
+    }
+    return true;
+}
+
+int CFamilyTaxData::SyncT778ToSpouseReturn()
+{
+    if (!IsCoupledReturn())
+        return 0;
+    IndividualTaxData *me = getCurIndvTaxData();
+    IndividualTaxData *other = getNonCurIndvTaxData();
+    auto *mine = me ? dynamic_cast<TaxData_T778New *>(me->GetFormData(FORM_T778, false)) : nullptr;
+    auto *theirs = other ? dynamic_cast<TaxData_T778New *>(other->GetFormData(FORM_T778, false)) : nullptr;
+    if (!mine || !theirs)
+        return 1;
+    theirs->SyncWithSpouseT778(mine);
+    return 0;
+}
+
+int CFamilyTaxData::SyncMailingAddrToSpouseReturn()
+{
+    if (!IsCoupledReturn())
+        return 0;
+    IndividualTaxData *me = getCurIndvTaxData();
+    IndividualTaxData *other = getNonCurIndvTaxData();
+    auto *mine = me ? dynamic_cast<TaxData_T1New *>(me->getT1()) : nullptr;
+    auto *theirs = other ? dynamic_cast<TaxData_T1New *>(other->getT1()) : nullptr;
+    if (!mine || !theirs)
+        return 0;
+    theirs->SyncWithSpouseMailingAddr(mine);
+    return 1;
+}
+
+int CFamilyTaxData::CopyTaxPreparerInfo()
+{
+    if (IndividualTaxData *p = getCurIndvTaxData())
+        p->CopyTaxPreparerInfo();
+    if (IndividualTaxData *o = getNonCurIndvTaxData())
+        o->CopyTaxPreparerInfo();
+    return 0;
+}
+
+void CFamilyTaxData::getFamilyFullName(CString &taxpayer, CString &spouse)
+{
+    taxpayer.clear();
+    spouse.clear();
+    m_persons[0]->getFedStringClaimed(17, taxpayer);
+    if (IsCoupledReturn())
+        m_persons[1]->getFedStringClaimed(17, spouse);
+}
+
+void CFamilyTaxData::GetActiveProvinces(std::list<unsigned int> &out)
+{
+    IndividualTaxData *p = m_iCurIndv == kSpouse ? m_persons[1] : m_persons[0];
+    p->getProvMgrs().GetActiveProvinces(out);
+}
+
+void CFamilyTaxData::CreateTestPrintFile()
+{
+    IndividualTaxData *tp = m_persons[0];
+    // A return of this edition's own jurisdiction: one that can be written and read back.
+    tp->setProvince(PROV_NR);
+    tp->getProvMgrs().setMainProvince(PROV_NR);
+    for (int type = 1; type <= FORM_MAX; ++type) {
+        if (IsFormExpired(type, 0))
+            continue;
+        // The plug-in objects come through this return's own manager, so each
+        // is freed by the plug-in that made it before its library goes.
+        CTaxData_Form *form = nullptr;
+        for (int code = 1; code < PROV_SLOT_COUNT && !form; ++code)
+            if (IsProvinceSupported(code))
+                form = tp->getProvMgrs().NewFormDataForProv(ENUMTYPE_PROVINCE(code), type);
+        if (!form)
+            form = IndividualTaxData::AllocFedFormData(type);
+        if (!form)
+            continue;
+        form->FillTestValues();
+        auto *item = new STRUCT_FORMDATA_ITEM_2004;
+        item->type = type;
+        item->id = tp->GetNextUniqueID();
+        item->pForm = form;
+        tp->forms().push_back(item);
+    }
+}
+
+// ---- person data of the current person ----
+
+bool CFamilyTaxData::getFedStringClaimed(int field, CString &out)
+{
+    IndividualTaxData *p = getCurIndvTaxData();
+    return p && p->getFedStringClaimed(field, out);
+}
+
+bool CFamilyTaxData::getFedAmountClaimed(int field, double &out)
+{
+    IndividualTaxData *p = getCurIndvTaxData();
+    return p && p->getFedAmountClaimed(field, out);
+}
+
+bool CFamilyTaxData::getFedAmountClaimed(int field, int &out)
+{
+    IndividualTaxData *p = getCurIndvTaxData();
+    return p && p->getFedAmountClaimed(field, out);
+}
+
+bool CFamilyTaxData::setFedString(int field, const CString &value)
+{
+    IndividualTaxData *p = getCurIndvTaxData();
+    return p && p->setFedString(field, value);
+}
+
+bool CFamilyTaxData::setFedAmount(int field, int value, double amount)
+{
+    IndividualTaxData *p = getCurIndvTaxData();
+    if (!p)
+        return false;
+    const bool done = p->setFedAmount(field, value, amount);
+    if ((field == 10321 || field == 10322) && IsCoupledReturn())
+        if (IndividualTaxData *o = getNonCurIndvTaxData())
+            o->setFedAmount(field, value, amount);
+    return done;
+}
+
+// ---- status, result lines, report, selector, file names ----
+
+void getShortResult(const CString &name, double balance, CString &out)
+{
+    const QByteArray n = name.toUtf8();
+    if (balance > 0)
+        out = CString::Formatted("%s [Bal. Due: %.2f]", n.constData(), balance);
+    else
+        out = CString::Formatted("%s [Refund: %.2f]", n.constData(), balance < 0 ? -balance : 0.0);
+}
+
+CString CFamilyTaxData::GetReturnStatusString(int i)
+{
+    IndividualTaxData *p = getCurIndvTaxData();
+    return p ? p->GetReturnStatusString(i) : CString();
+}
+
+CString CFamilyTaxData::GetFamilyReturnStatusString()
+{
+    if (!IsCoupledReturn())
+        return m_persons[0]->GetReturnStatusString(0);
+    if (!m_persons[0]->getT1() || !m_persons[1]->getT1())
+        return CString("No tax return is opened.");
+    double total = 0, net = 0, taxable = 0, balance = 0;
+    for (IndividualTaxData *p : {m_persons[0], m_persons[1]}) {
+        double v = 0;
+        p->getFedAmountClaimed(150, v);
+        total += v;
+        v = 0;
+        p->getFedAmountClaimed(236, v);
+        net += v;
+        v = 0;
+        p->getFedAmountClaimed(260, v);
+        taxable += v;
+        v = 0;
+        p->getFedAmountClaimed(483, v);
+        balance += v;
+    }
+    if (balance < 0)
+        return CString::Formatted("[Total Income]=%.2f [Net Income]=%.2f [Taxable Income]=%.2f [Refund]=%.2f",
+                                  total, net, taxable, -balance);
+    return CString::Formatted("[Total Income]=%.2f [Net Income]=%.2f [Taxable Income]=%.2f [Balance Due]=%.2f",
+                              total, net, taxable, balance);
+}
+
+void CFamilyTaxData::GetFamilyReturnStatus(double &taxpayer, double &spouse, double &family)
+{
+    taxpayer = spouse = family = 0;
+    if (IsCoupledReturn()) {
+        if (!m_persons[0]->getT1() || !m_persons[1]->getT1())
+            return;
+        m_persons[0]->getFedAmountClaimed(483, taxpayer);
+        m_persons[1]->getFedAmountClaimed(483, spouse);
+        family = taxpayer + spouse;
+        return;
+    }
+    m_persons[0]->getFedAmountClaimed(483, taxpayer);
+    family = taxpayer;
+}
+
+void CFamilyTaxData::getFamilyResult(CString &taxpayer, CString &spouse, CString &family)
+{
+    taxpayer.clear();
+    spouse.clear();
+    family.clear();
+    CString name;
+    double tpBalance = 0;
+    m_persons[0]->getFedStringClaimed(11, name);
+    m_persons[0]->getFedAmountClaimed(483, tpBalance);
+    getShortResult(name, tpBalance, taxpayer);
+    if (!IsCoupledReturn())
+        return;
+    CString spName;
+    double spBalance = 0;
+    m_persons[1]->getFedStringClaimed(11, spName);
+    m_persons[1]->getFedAmountClaimed(483, spBalance);
+    getShortResult(spName, spBalance, spouse);
+    getShortResult(CString("Family"), tpBalance + spBalance, family);
+}
+
+void CFamilyTaxData::getReport(int, QString &out)
+{
+    std::list<IndividualTaxData *> persons{m_persons[0]};
+    if (IsCoupledReturn())
+        persons.push_back(m_persons[1]);
+    for (IndividualTaxData *p : persons) {
+        CTaxData_Form *t1 = p->getT1();
+        if (!t1)
+            continue;
+        const int status = t1->value(QStringLiteral("filingStatus")).toInt();
+        if (status == 1 || status == 3)
+            continue;
+        CString full;
+        if (auto *real = dynamic_cast<TaxData_T1New *>(t1))
+            real->ConstructFullName(full);
+        out += full;
+        out += status == 2 ? QStringLiteral(": (amended)") : QStringLiteral(": (not filed/unknown)");
+        out += QStringLiteral("  ");
+    }
+}
+
+int CFamilyTaxData::fillComboBox(QComboBox *box, bool selectSpouse)
+{
+    box->clear();
+    CString name;
+    m_persons[0]->getFedStringClaimed(17, name);
+    box->addItem(name.trimmed().isEmpty() ? QStringLiteral("(self)") : QString(name), kTaxpayer);
+    if (IsCoupledReturn()) {
+        CString sp;
+        m_persons[1]->getFedStringClaimed(17, sp);
+        box->addItem(sp.trimmed().isEmpty() ? QStringLiteral("(spouse/common-law)") : QString(sp), kSpouse);
+    }
+    if (selectSpouse) {
+        m_iCurIndv = kSpouse;
+        box->setCurrentIndex(1);
+    } else {
+        m_iCurIndv = kTaxpayer;
+        box->setCurrentIndex(0);
+    }
+    return box->count();
+}
+
+QString CFamilyTaxData::GetReturnFileNameWithoutSuffix()
+{
+    QString stem = m_persons[0]->GetReturnFileNameWithoutSuffix();
+    if (IsCoupledReturn())
+        stem += QLatin1Char('_') + m_persons[1]->GetReturnFileNameWithoutSuffix();
+    return stem;
+}
+
+CString CFamilyTaxData::GetNetfileNameWithoutSuffix()
+{
+    IndividualTaxData *p = getCurIndvTaxData();
+    return p ? p->GetNetfileNameWithoutSuffix() : CString();
+}
+
+int CFamilyTaxData::getSlipSummary(QTextStream &out)
+{
+    IndividualTaxData *p = getCurIndvTaxData();
+    return p ? p->getSlipSummary(out) : 0;
+}
+
+void CFamilyTaxData::updateFilingStatus(ENUMTYPE_FORM type, int status, const CString &value)
+{
+    if (IndividualTaxData *p = getCurIndvTaxData())
+        p->updateFilingStatus(type, status, value);
+}
+
+// ---- calculation: minimal body until the calculation driver lands ----
+
+int CFamilyTaxData::Calculate(ENUMTYPE_FROM, CTaxData_Form *)
+{
+    return 0;
 }

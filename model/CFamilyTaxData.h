@@ -1,6 +1,7 @@
 #pragma once
 // The open return: the taxpayer's and the spouse's returns, the dependants
 // they share, the person currently shown and the remembered form position.
+#include <list>
 #include "CPersonalSettings.h"
 #include "DependantInfoStruct.h"
 #include "IndividualTaxData.h"
@@ -8,6 +9,12 @@
 class MyDataStream;
 class QString;
 struct STRUCT_IMPORT_LASTYEAR_PARAM;
+class DataNewReturnBasic;
+class QComboBox;
+class QTextStream;
+
+// A short result line: "Ann [Bal. Due: 12.00]" or "Ann [Refund: 120.50]".
+void getShortResult(const CString &name, double balance, CString &out);
 
 class CFamilyTaxData
 {
@@ -24,12 +31,12 @@ public:
     bool softCopy(CFamilyTaxData &other);
     CFamilyTaxData &operator=(CFamilyTaxData &other);
     bool operator==(CFamilyTaxData &other);
-    // Asks about unsaved changes: compares the two persons only.
-    bool operator!=(CFamilyTaxData &other);
+    // Asks about unsaved changes: the persons and the dependants.
+    bool operator!=(CFamilyTaxData &other) { return !(*this == other); }
 
     ENUM_MultiProvsTaxMgrMode getMode() const { return m_eMode; }
 
-    // Current person: -2 taxpayer, -1 spouse.
+    // Current person: -2 taxpayer, -1 spouse; no other index is taken.
     int setCurIndv(int index);
     int getCurIndv() const { return m_iCurIndv; }
     IndividualTaxData *getCurIndvTaxData() const { return _getIndvTaxData(m_iCurIndv); }
@@ -61,6 +68,43 @@ public:
     void ShareTaxSlipWithSpouse(CTaxData_Form *slip, int otherId);
     void UnShareTaxFormWithSpouse(CTaxData_Form *form);
     void UnShareTaxSlipWithSpouse(CTaxData_Form *slip);
+
+    // ---- new return, province change, coupling ----
+    int NewData(DataNewReturnBasic *wizard);
+    // Only this edition's jurisdictions (14 to 16) are taken.
+    bool ChangeProvince(ENUMTYPE_PROVINCE oldCode, ENUMTYPE_PROVINCE newCode, int both);
+    ENUMTYPE_FORM FindExtraFormToBeAdded(ENUMTYPE_FORM type);
+    bool CoupleTaxReturn(CFamilyTaxData *other);
+    int SyncT778ToSpouseReturn();
+    int SyncMailingAddrToSpouseReturn();
+    int CopyTaxPreparerInfo();
+    void getFamilyFullName(CString &taxpayer, CString &spouse);
+    void GetActiveProvinces(std::list<unsigned int> &out);
+    // The all-forms test return (jurisdiction 14, so that it can be saved and read).
+    void CreateTestPrintFile();
+
+    // ---- person data of the current person ----
+    bool getFedStringClaimed(int field, CString &out);
+    bool getFedAmountClaimed(int field, double &out);
+    bool getFedAmountClaimed(int field, int &out);
+    bool setFedString(int field, const CString &text);
+    // Fields 10321 and 10322 are written in both persons of a coupled return.
+    bool setFedAmount(int field, int value, double amount);
+
+    // ---- status, result lines, report, selector, file names ----
+    CString GetReturnStatusString(int);
+    CString GetFamilyReturnStatusString();
+    void GetFamilyReturnStatus(double &taxpayer, double &spouse, double &family);
+    void getFamilyResult(CString &taxpayer, CString &spouse, CString &family);
+    void getReport(int, QString &out);
+    int fillComboBox(QComboBox *box, bool selectSpouse);
+    QString GetReturnFileNameWithoutSuffix();
+    CString GetNetfileNameWithoutSuffix();
+    int getSlipSummary(QTextStream &out);
+    void updateFilingStatus(ENUMTYPE_FORM type, int status, const CString &text);
+
+    // ---- calculation (minimal until the calculation driver lands) ----
+    int Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed);
 
     DependantInfoStruct &dependants() { return m_deps; }
     const DependantInfoStruct &dependants() const { return m_deps; }

@@ -1,4 +1,5 @@
 #include "IndividualTaxData.h"
+#include "CClock.h"
 #include "CFormFactory.h"
 #include "CImportLastYear.h"
 #include "CMessageHook.h"
@@ -7,7 +8,15 @@
 #include "FormTables.h"
 #include "MyDataStream.h"
 #include "TaxData_T1MNew.h"
+#include "FormCoreUtil.h"
+#include "FormPredicates.h"
+#include "FormTables.h"
+#include "STRUCT_SLIPDATA_CALCULATION.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_T1New.h"
 #include "TaxData_TaxNote.h"
+#include <QTextStream>
+#include <typeinfo>
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -480,7 +489,7 @@ bool IndividualTaxData::operator==(IndividualTaxData &other)
         || m_notes.size() != other.m_notes.size())
         return false;
     for (auto *theirs : other.m_forms) {
-        const bool multi = GetCountOfForm(theirs->type) > 1 || other.GetCountOfForm(theirs->type) > 1;
+        const bool multi = IsMultipleForm(theirs->type);
         bool matched = false;
         for (auto *mine : m_forms) {
             if (mine->type != theirs->type || (multi && mine->id != theirs->id))
@@ -815,28 +824,666 @@ void IndividualTaxData::Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM *param)
 // Minimal bodies until the new-return code is merged: a T1 with the names and
 // the main jurisdiction loaded; nothing to add after reading.
 
+// ---- new return, required forms and province change ----
+
+namespace {
+// Roles of the form objects read and written by number or by name below.
+namespace role {
+const char *const sin = "sin";
+const char *const firstName = "firstName";
+const char *const lastName = "lastName";
+const char *const birthDate = "dateOfBirth";
+const char *const maritalStatus = "maritalStatus";
+const char *const emailLine1 = "emailLine1";
+const char *const email = "email";
+const char *const telephone = "telephone";
+const char *const jurisdictionName = "jurisdictionName";
+const char *const deathDate = "deathDate";
+const char *const postBankrupt = "postBankruptReturn";
+const char *const amended = "amendedFlag";
+const char *const multiYear = "multiYearIndicator";
+const char *const filingStatus = "filingStatus";
+const char *const filingTime = "filingTime";
+const char *const confirmation = "confirmationNumber";
+const char *const filingMessage = "filingMessage";
+const char *const totalIncome = "totalIncome";
+const char *const netIncome = "netIncome";
+const char *const taxableIncome = "taxableIncome";
+const char *const line367 = "infirmChildrenAmount";
+const char *const balance = "balance";
+const char *const refund = "refund";
+const char *const balanceOwing = "balanceOwing";
+const char *const spouseFirstName = "spouseFirstName";
+const char *const spouseLastName = "spouseLastName";
+const char *const spouseSin = "spouseSin";
+const char *const spouseBirthDate = "spouseDateOfBirth";
+const char *const spouseDefault = "spouseDefaultInt";
+// Schedule 5
+const char *const spouseClaim = "spouseClaimFlag";
+const char *const line30300 = "spouseAmount";
+// T1032
+const char *const splitAmount = "splitAmount";
+const char *const electionFlag = "electionFlag";
+// T183 and RC71: the e-signature request; T183 and T1013: the signing date
+const char *const esignRequestId = "esignRequestId";
+const char *const signDate = "signDate";
+// T1135, T1013 and T185: their own filing record
+const char *const formAmended = "amended";
+const char *const formConfirmation = "confirmation";
+const char *const formMessage = "message";
+const char *const sentDate = "sentDate";
+const char *const note = "note";
+} // namespace role
+
+QString text(const CTaxData_Form *f, const char *r) { return f ? f->value(QString::fromLatin1(r)).toString() : QString(); }
+int intOf(const CTaxData_Form *f, const char *r) { return f ? f->value(QString::fromLatin1(r)).toInt() : 0; }
+double amountOf(const CTaxData_Form *f, const char *r) { return f ? f->amount(QString::fromLatin1(r)) : 0.0; }
+QDate dateOf(const CTaxData_Form *f, const char *r) { return f ? f->value(QString::fromLatin1(r)).toDate() : QDate(); }
+bool put(CTaxData_Form *f, const char *r, const QVariant &v) { return f && f->setValue(QString::fromLatin1(r), v); }
+
+bool hasSpouseStatus(int status) { return status >= 0 && status < 2; }
+// The T1's marital status; "not given" when the form holds none.
+int maritalOf(const CTaxData_Form *t1)
+{
+    const QVariant v = t1 ? t1->value(QString::fromLatin1(role::maritalStatus)) : QVariant();
+    return v.isValid() ? v.toInt() : int(MARITAL_NONE);
+}
+
+// The jurisdiction's own form of the Schedule 11 and Schedule 2 sets.
+ENUMTYPE_FORM provS11Form(int code)
+{
+    static const ENUMTYPE_FORM forms[] = {0, 48, 44, 91, 95, 65, 73, 69, 77, 27, 80, 0, 83, 111};
+    return code >= 1 && code <= 13 ? forms[code] : 0;
+}
+ENUMTYPE_FORM provS2Form(int code)
+{
+    static const ENUMTYPE_FORM forms[] = {0, 47, 43, 90, 94, 64, 72, 68, 76, 26, 79, 0, 82, 110};
+    return code >= 1 && code <= 13 ? forms[code] : 0;
+}
+} // namespace
+
+CTaxData_Form *IndividualTaxData::singleForm(ENUMTYPE_FORM type) const
+{
+    STRUCT_FORMDATA_ITEM_2004 *it = singleFormItem(type);
+    return it ? it->pForm : nullptr;
+}
+
+CTaxData_Form *IndividualTaxData::getT1()
+{
+    return singleForm(kFormT1);
+}
+
+STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::ensureForm(ENUMTYPE_FORM type)
+{
+    if (STRUCT_FORMDATA_ITEM_2004 *it = singleFormItem(type))
+        return it;
+    if (HasForm(type))
+        return nullptr;
+    return NewFormDataItem(type, GetNextUniqueID(), true, 0, true);
+}
+
+void IndividualTaxData::createAlwaysWizards()
+{
+    for (int t = 1; t < WIZARD_INFO_COUNT; ++t) {
+        const TaxWizardInfoRecord *w = getTaxWizardInfo(t);
+        if (!w || !w->bCreateAlways)
+            continue;
+        const bool present = std::any_of(m_wizards.begin(), m_wizards.end(), [t](auto *it) { return it->type == t; });
+        if (!present)
+            NewWizData(t);
+    }
+}
+
 void IndividualTaxData::NewData(ENUMTYPE_PROVINCE code, const CString &firstName, const CString &lastName,
                                 const CString &sin, QDate birthDate, ENUMTYPE_MARITAL_STATUS status,
                                 const CString &spouseFirstName, const CString &spouseLastName,
                                 const CString &spouseSin, QDate spouseBirthDate)
 {
+    m_iDataVersion = kDataVersion;
+    SetCoupledReturn(false);
     m_iProvince = code;
     m_provMgr.setMainProvince(code);
     m_provMgr.getProvMgr(code, true);
-    CTaxData_Form *t1 = GetFormData(kFormT1, true);
-    if (!t1)
+
+    if (code == PROV_NR_T1159) {
+        STRUCT_FORMDATA_ITEM_2004 *it = ensureForm(kFormT1159);
+        if (CTaxData_Form *f = it ? it->pForm : nullptr) {
+            put(f, role::birthDate, birthDate);
+            put(f, role::lastName, QString(lastName));
+            put(f, role::firstName, QString(firstName));
+            put(f, role::sin, QString(sin));
+        }
         return;
-    t1->setValue(QStringLiteral("firstName"), QString(firstName));
-    t1->setValue(QStringLiteral("lastName"), QString(lastName));
-    t1->setValue(QStringLiteral("sin"), QString(sin));
-    t1->setValue(QStringLiteral("dateOfBirth"), birthDate);
-    t1->setValue(QStringLiteral("maritalStatus"), int(status));
-    t1->setValue(QStringLiteral("spouseFirstName"), QString(spouseFirstName));
-    t1->setValue(QStringLiteral("spouseLastName"), QString(spouseLastName));
-    t1->setValue(QStringLiteral("spouseSin"), QString(spouseSin));
-    t1->setValue(QStringLiteral("spouseDateOfBirth"), spouseBirthDate);
+    }
+
+    MakeSureSomeFormsExist(2, code);
+    if (CTaxData_Form *t1 = getT1()) {
+        put(t1, role::birthDate, birthDate);
+        put(t1, role::lastName, QString(lastName));
+        put(t1, role::firstName, QString(firstName));
+        put(t1, role::sin, QString(sin));
+        put(t1, role::jurisdictionName, QString::fromUtf8(getProvName(code)));
+        put(t1, role::maritalStatus, int(status));
+        if (hasSpouseStatus(status)) {
+            put(t1, role::spouseSin, QString(spouseSin));
+            put(t1, role::spouseFirstName, QString(spouseFirstName));
+            put(t1, role::spouseLastName, QString(spouseLastName));
+            put(t1, role::spouseBirthDate, spouseBirthDate);
+        }
+    }
+    createAlwaysWizards();
+    SetTaxReturnDefaultValues();
+    m_provMgr.SetTaxReturnDefaultValues(dynamic_cast<TaxData_T1New *>(getT1()),
+                                        dynamic_cast<TaxData_Sch5 *>(singleForm(FORM_SCH5)));
 }
 
-void IndividualTaxData::DoSthAfterReading(unsigned char)
+void IndividualTaxData::SetTaxReturnDefaultValues()
+{
+    CTaxData_Form *t1 = getT1();
+    if (!t1)
+        return;
+    auto *realT1 = dynamic_cast<TaxData_T1New *>(t1);
+    if (realT1 ? realT1->CanClaimSpouse() : hasSpouseStatus(maritalOf(t1))) {
+        if (STRUCT_FORMDATA_ITEM_2004 *s5 = ensureForm(FORM_SCH5))
+            put(s5->pForm, role::spouseClaim, 1);
+    } else {
+        put(t1, role::spouseDefault, 0);
+    }
+}
+
+void IndividualTaxData::DoSthAfterReading(unsigned char purpose)
+{
+    CTaxData_Form *t1 = getT1();
+    if (!t1)
+        return;
+    MakeSureSomeFormsExist(purpose, ENUMTYPE_PROVINCE(m_iProvince));
+    createAlwaysWizards();
+}
+
+void IndividualTaxData::MakeSureSomeFormsExist(unsigned char purpose, ENUMTYPE_PROVINCE code)
+{
+    ensureForm(kFormT1Summary);
+    ensureForm(kFormT1);
+    if (intOf(getT1(), role::amended) != 0) {
+        CTaxData_Form *copy = singleForm(FORM_T1_SUMMARY_AMENDED);
+        if (!copy) {
+            STRUCT_FORMDATA_ITEM_2004 *it = ensureForm(FORM_T1_SUMMARY_AMENDED);
+            CTaxData_Form *summary = singleForm(kFormT1Summary);
+            if (it && summary && typeid(*it->pForm) == typeid(*summary))
+                *it->pForm = *summary;
+        }
+    }
+    if (purpose & 1)
+        ensureForm(FORM_T183);
+    if (IsFormNeeded(FORM_T2203))
+        ensureForm(FORM_T2203);
+    for (int i = 0; i < Federal_Forms_Num; ++i) {
+        const ENUMTYPE_FORM type = Federal_Forms_Info[i];
+        if (!HasForm(type) && IsFormNeeded(type))
+            NewFormDataItem(type, GetNextUniqueID(), true, 0, true);
+    }
+    if (const ProvFormsRecord *prov = getProvinceFormsInfo(code)) {
+        for (int i = 0; i < prov->count; ++i) {
+            const ENUMTYPE_FORM type = prov->items[i].type;
+            if (!HasForm(type) && IsFormNeeded(type))
+                NewFormDataItem(type, GetNextUniqueID(), true, 0, true);
+        }
+    }
+}
+
+bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM type)
+{
+    bool needed = IsFormMandatory(2, m_iProvince, type);
+    if (m_iProvince == PROV_NR_T1159) {
+        if (type == kFormT1159)
+            needed = true;
+    } else if (type == FORM_T2203 && m_iProvince < PROV_NR) {
+        needed = true;
+    }
+    if (type == FORM_T1_SUMMARY_AMENDED && intOf(getT1(), role::amended) != 0)
+        needed = true;
+    if (!needed) {
+        STRUCT_SLIPDATA_CALCULATION totals;
+        std::set<ENUMTYPE_FORM> forms;
+        PrepareSlipsBeforeCalculate(totals, forms);
+        if (forms.count(type))
+            needed = type != FORM_T2209 || GetCountOfForm(FORM_T2209) < 2;
+    }
+    return needed;
+}
+
+void IndividualTaxData::CanAddNewForm(ENUMTYPE_FORM type, std::list<CString> &messages)
+{
+    static const ENUMTYPE_FORM spouseTransfer[] = {3, 26, 43, 47, 64, 68, 72, 76, 79, 82, 90};
+    auto *t1 = dynamic_cast<TaxData_T1New *>(getT1());
+    const bool canClaimSpouse = t1 && t1->CanClaimSpouse();
+    if (std::find(std::begin(spouseTransfer), std::end(spouseTransfer), type) != std::end(spouseTransfer)) {
+        if (!canClaimSpouse)
+            messages.push_back(CString(
+                "'Amount transferred from spouse' cannot be claimed because the marital status is not married or "
+                "living with common-law partner.\n\nHowever, if the marital status changed during the tax year, "
+                "spouse-transferring amount can still be claimed. Please first check the checkbox on page 1 of "
+                "form T1 to claim the marital status change."));
+    } else if (type == FORM_T5013) {
+        messages.push_back(CString(
+            "Corvella has two types of T5013 (slip or form) to report Partnership Income. This T5013 form will "
+            "generate Selected Financial Data record in your NETFILE. If you just want to report partnership "
+            "income in field 12200 of T1, please add T5013 slip from tax slips .\n\nDo you want to continue?"));
+    } else if (type == FORM_T1032 && !canClaimSpouse) {
+        messages.push_back(CString("If tax payer is not married or common-law, T1032 cannot be added to tax return."));
+    }
+}
+
+ENUMTYPE_FORM IndividualTaxData::FindExtraFormToBeAdded(ENUMTYPE_FORM type)
+{
+    return m_provMgr.FindRelatedForm1(type);
+}
+
+CTaxData_Form *IndividualTaxData::_FindExtraFormToBeRemoved(CTaxData_Form *form)
+{
+    if (!form)
+        return nullptr;
+    const ENUMTYPE_FORM rel = m_provMgr.FindRelatedForm1(form->getType());
+    return rel ? singleForm(rel) : nullptr;
+}
+
+bool IndividualTaxData::ChangeProvince(ENUMTYPE_PROVINCE, ENUMTYPE_PROVINCE newCode)
+{
+    // A return of a province or territory could not be opened again by this
+    // edition, so only its own jurisdictions are taken.
+    if (!isEditionJurisdiction(newCode))
+        return false;
+    m_iProvince = newCode;
+    m_provMgr.setMainProvince(newCode);
+    return true;
+}
+
+void IndividualTaxData::findAddFormForProv(ENUMTYPE_PROVINCE code, std::list<STRUCT_FORMDATA_ITEM_2004 *> &out)
+{
+    const ProvFormsRecord *prov = getProvinceFormsInfo(code);
+    if (!prov)
+        return;
+    for (int i = 0; i < prov->count; ++i) {
+        if (!prov->items[i].flag || HasForm(prov->items[i].type))
+            continue;
+        auto *item = new STRUCT_FORMDATA_ITEM_2004;
+        item->type = prov->items[i].type;
+        item->id = GetNextUniqueID();
+        out.push_back(item);
+    }
+}
+
+void IndividualTaxData::findRemoveFormForProv(ENUMTYPE_PROVINCE code, std::list<STRUCT_FORMDATA_ITEM_2004 *> &out)
+{
+    for (auto *it : m_forms) {
+        if (code == PROV_NONE || getFormProv(it->type) != code)
+            continue;
+        out.push_back(new STRUCT_FORMDATA_ITEM_2004(*it));
+    }
+}
+
+void IndividualTaxData::ResetFormData(ENUMTYPE_FORM type)
+{
+    if (singleForm(type))
+        NewFormDataItem(type, GetNextUniqueID(), true, 0, true);
+}
+
+void IndividualTaxData::GetS11FormData()
+{
+    if (!HasForm(FORM_SCH11))
+        NewFormDataItem(FORM_SCH11, GetNextUniqueID(), true, 0, true);
+    if (ENUMTYPE_FORM prov = provS11Form(m_iProvince); prov && !HasForm(prov))
+        NewFormDataItem(prov, GetNextUniqueID(), true, 0, true);
+}
+
+void IndividualTaxData::GetS2FormData()
+{
+    if (!HasForm(FORM_SCH2))
+        NewFormDataItem(FORM_SCH2, GetNextUniqueID(), true, 0, true);
+    if (ENUMTYPE_FORM prov = provS2Form(m_iProvince); prov && !HasForm(prov))
+        NewFormDataItem(prov, GetNextUniqueID(), true, 0, true);
+}
+
+// ---- person data by field number and named getters ----
+
+bool IndividualTaxData::getFedStringClaimed(int field, CString &out)
+{
+    CTaxData_Form *main = getT1();
+    if (!main) {
+        if (HasForm(kFormT1))
+            return false;
+        main = singleForm(kFormT1159);
+        if (!main)
+            return false;
+    }
+    switch (field) {
+    case 1: out = text(main, role::sin); return true;
+    case 11: out = text(main, role::firstName); return true;
+    case 12: out = text(main, role::lastName); return true;
+    case 15: out = text(main, role::emailLine1); return true;
+    case 16: out = text(main, role::email); return true;
+    case 19: out = text(main, role::telephone); return true;
+    case 17: out = text(main, role::firstName) + QLatin1Char(' ') + text(main, role::lastName); return true;
+    default: return false;
+    }
+}
+
+bool IndividualTaxData::getFedAmountClaimed(int field, double &out)
+{
+    CTaxData_Form *main = getT1();
+    if (!main) {
+        if (HasForm(kFormT1))
+            return false;
+        main = singleForm(kFormT1159);
+        if (!main)
+            return false;
+    }
+    switch (field) {
+    case 150: out = amountOf(main, role::totalIncome); return true;
+    case 236: out = amountOf(main, role::netIncome); return true;
+    case 260: out = amountOf(main, role::taxableIncome); return true;
+    case 367: out = amountOf(main, role::line367); return out >= 0.009;
+    case 483: out = amountOf(main, role::balance); return true;
+    case 484: out = amountOf(main, role::refund); return true;
+    case 485: out = amountOf(main, role::balanceOwing); return true;
+    default: return false;
+    }
+}
+
+bool IndividualTaxData::getFedAmountClaimed(int field, int &out)
+{
+    CTaxData_Form *t1 = getT1();
+    switch (field) {
+    case 2:
+        if (!t1)
+            return false;
+        out = intOf(t1, role::amended) != 0 ? 1 : 0;
+        return true;
+    case 4:
+        if (auto *real = dynamic_cast<TaxData_T1New *>(t1)) {
+            out = real->IsPostBankrupt() ? 1 : 0;
+            return true;
+        }
+        return false;
+    case 10:
+        if (!t1)
+            return false;
+        out = text(t1, role::email).isEmpty() ? 0 : 1;
+        return true;
+    case 303:
+        if (CTaxData_Form *s5 = singleForm(FORM_SCH5))
+            out = int(amountOf(s5, role::line30300));
+        return true;
+    case 995:
+        out = m_iTaxYear;
+        return true;
+    case 10003:
+        out = dateOf(singleForm(FORM_T183), role::signDate).isValid() ? 1 : 0;
+        return true;
+    case 10004:
+        out = dateOf(singleForm(FORM_T1013), role::signDate).isValid() ? 1 : 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IndividualTaxData::setFedAmount(int field, int value, double amount)
+{
+    switch (field) {
+    case 3: return put(getT1(), role::multiYear, value != 0 ? 1 : 0);
+    case 10321: return put(singleForm(FORM_T1032), role::splitAmount, amount);
+    case 10322: return put(singleForm(FORM_T1032), role::electionFlag, value != 0 ? 1 : 0);
+    default: return false;
+    }
+}
+
+bool IndividualTaxData::setFedString(int field, const CString &value)
+{
+    switch (field) {
+    case 10005: return put(singleForm(FORM_RC71), role::esignRequestId, QString(value));
+    case 10002: return put(singleForm(FORM_T183), role::esignRequestId, QString(value));
+    default: return false;
+    }
+}
+
+CString IndividualTaxData::GetFirstName()
+{
+    return text(IsT1159Only() ? singleForm(kFormT1159) : getT1(), role::firstName);
+}
+
+CString IndividualTaxData::GetLastName()
+{
+    return text(IsT1159Only() ? singleForm(kFormT1159) : getT1(), role::lastName);
+}
+
+void IndividualTaxData::GetFirstName(CString &first, CString &second)
+{
+    const QString name = text(getT1(), role::firstName).trimmed();
+    const int space = int(name.lastIndexOf(QLatin1Char(' ')));
+    if (space < 0) {
+        first = name;
+        second.clear();
+        return;
+    }
+    first = name.left(space);
+    second = name.mid(space + 1);
+}
+
+CString IndividualTaxData::GetSIN()
+{
+    return IsT1159Only() ? CString() : CString(text(getT1(), role::sin));
+}
+
+QDate IndividualTaxData::GetDOB() { return dateOf(getT1(), role::birthDate); }
+CString IndividualTaxData::GetSpouseSIN() { return text(getT1(), role::spouseSin); }
+CString IndividualTaxData::GetSpouseFirstName() { return text(getT1(), role::spouseFirstName); }
+CString IndividualTaxData::GetSpouseLastName() { return text(getT1(), role::spouseLastName); }
+QDate IndividualTaxData::GetSpouseDOB() { return dateOf(getT1(), role::spouseBirthDate); }
+
+void IndividualTaxData::GetPersonalBasicInfo(CString &sin, CString &givenName, CString &secondName,
+                                             CString &familyName, CString &email, QDate &birthDate, double &balance)
+{
+    CTaxData_Form *t1 = getT1();
+    sin = text(t1, role::sin);
+    GetFirstName(givenName, secondName);
+    givenName = givenName.trimmed();
+    secondName = secondName.trimmed();
+    familyName = text(t1, role::lastName).trimmed();
+    email = text(t1, role::email);
+    birthDate = dateOf(t1, role::birthDate);
+    balance = amountOf(t1, role::balance);
+}
+
+ENUMTYPE_MARITAL_STATUS IndividualTaxData::GetMaritalStatus()
+{
+    CTaxData_Form *t1 = getT1();
+    return ENUMTYPE_MARITAL_STATUS(maritalOf(t1));
+}
+
+void IndividualTaxData::SetMaritalStatus(ENUMTYPE_MARITAL_STATUS status)
+{
+    put(getT1(), role::maritalStatus, int(status));
+}
+
+bool IndividualTaxData::isSpouseRelated()
+{
+    if (HasForm(FORM_T1032))
+        return true;
+    auto *t1 = dynamic_cast<TaxData_T1New *>(getT1());
+    if (!t1)
+        return false;
+    if (t1->HasSpouse())
+        return true;
+    if (t1->CanClaimSpouse())
+        if (CTaxData_Form *s5 = singleForm(FORM_SCH5))
+            return intOf(s5, role::spouseClaim) != 0;
+    return false;
+}
+
+bool IndividualTaxData::canBeCoupledReturn()
+{
+    auto *t1 = dynamic_cast<TaxData_T1New *>(getT1());
+    return t1 && (t1->HasSpouse() || t1->IsWidowedInTaxYear());
+}
+
+// ---- status, file names, slip summary, filing record ----
+
+CString IndividualTaxData::GetReturnStatusString(int)
+{
+    if (IsT1159Only())
+        return CString();
+    if (!getT1())
+        return CString("No tax return is opened.");
+    double total = 0, net = 0, taxable = 0, owing = 0, refund = 0;
+    getFedAmountClaimed(150, total);
+    getFedAmountClaimed(236, net);
+    getFedAmountClaimed(260, taxable);
+    getFedAmountClaimed(485, owing);
+    getFedAmountClaimed(484, refund);
+    if (owing >= 0.009)
+        return CString::Formatted("[Total Income]=%.2f [Net Income]=%.2f [Taxable Income]=%.2f [Balance Due]=%.2f",
+                                  total, net, taxable, owing);
+    return CString::Formatted("[Total Income]=%.2f [Net Income]=%.2f [Taxable Income]=%.2f [Refund]=%.2f", total,
+                              net, taxable, refund);
+}
+
+CString IndividualTaxData::GetNetfileNameWithoutSuffix()
+{
+    CString stem;
+    if (IsT1159Only()) {
+        CTaxData_Form *f = singleForm(kFormT1159);
+        stem = text(f, role::firstName) + QLatin1Char('_') + text(f, role::lastName);
+    } else {
+        CTaxData_Form *t1 = getT1();
+        QString last = text(t1, role::lastName);
+        if (last.isEmpty())
+            last = QStringLiteral("unknown");
+        stem = text(t1, role::firstName) + QLatin1Char('_') + last;
+    }
+    makeValidFilename(stem);
+    return stem;
+}
+
+int IndividualTaxData::getSlipSummary(QTextStream &out)
+{
+    out << "*this summary is only for purpose of return preparation check, not accurate/full*<br><br>\n";
+    out << "<b>There are totally " << int(m_slips.size()) << " tax slip(s)</b><br><br>\n";
+    STRUCT_SLIPDATA_CALCULATION totals;
+    std::set<ENUMTYPE_FORM> forms;
+    PrepareSlipsBeforeCalculate(totals, forms);
+    CString part;
+    if (int n = GetCountOfSlip(SLIP_T3)) {
+        totals.getSlipSummary_T3(part);
+        out << "<br><br>T3 tax slip: " << n << " <br>" << part;
+    }
+    if (int n = GetCountOfSlip(SLIP_T4)) {
+        totals.getSlipSummary_T4(part);
+        out << "<br><br>T4 tax slip: " << n << " <br>\n" << part;
+    }
+    if (int n = GetCountOfSlip(SLIP_T4A)) {
+        totals.getSlipSummary_T4A(part);
+        out << "<br><br>T4A tax slip: " << n << " <br>" << part;
+    }
+    if (int n = GetCountOfSlip(SLIP_T5)) {
+        totals.getSlipSummary_T5(part);
+        out << "<br><br>T5 tax slip: " << n << " <br>\n" << part;
+    }
+    return 0;
+}
+
+void IndividualTaxData::updateFilingStatus(ENUMTYPE_FORM type, int status, const CString &value)
+{
+    CTaxData_Form *f = singleForm(type);
+    if (!f)
+        return;
+    CString now;
+    getCurTimeStr(now, nullptr);
+    switch (type) {
+    case kFormT1: {
+        const bool amended = intOf(f, role::amended) != 0;
+        if (status == -1) {
+            put(f, role::confirmation, QString(value));
+            put(f, role::filingTime, QString(now));
+            if (amended)
+                put(f, role::filingStatus, 2);
+        } else if (status == 1) {
+            put(f, role::filingTime, QString(now));
+            put(f, role::filingStatus, amended ? 3 : 1);
+            put(f, role::confirmation, QString(value));
+        } else {
+            put(f, role::filingStatus, amended ? 2 : status);
+        }
+        break;
+    }
+    case FORM_T1135: {
+        const bool amended = intOf(f, role::formAmended) != 0;
+        put(f, role::filingStatus, status);
+        put(f, role::filingTime, QString(now));
+        if (status == 1) {
+            put(f, role::formConfirmation, QString(value));
+            if (amended)
+                put(f, role::filingStatus, 3);
+        } else if (amended) {
+            put(f, role::filingStatus, 2);
+        }
+        break;
+    }
+    case FORM_T1013:
+        if (status != 1 && intOf(f, role::filingStatus) == 1)
+            break;
+        put(f, role::filingStatus, status);
+        put(f, role::filingTime, QString(now));
+        if (status == 1) {
+            put(f, role::formConfirmation, QString(value));
+            put(f, role::formMessage, QString());
+        } else {
+            put(f, role::formMessage, QString(value));
+        }
+        break;
+    case FORM_T185: {
+        if (status != 1)
+            break;
+        // The moment of sending: today's date and the time of day.
+        const QDateTime sent = CClock::now();
+        put(f, role::formConfirmation, QString(value));
+        put(f, role::sentDate, sent.date());
+        put(f, role::note,
+            QStringLiteral("You sent a PAD at %1, confirmation number [%2].")
+                .arg(sent.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), value));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void formDisplayName(bool markShared, STRUCT_FORMDATA_ITEM_2004 *item, CString &out)
+{
+    if (!item)
+        return;
+    if (markShared && item->sharedId >= 1)
+        out = CString("S-");
+    const QString shortName = QString::fromUtf8(getFormShortName(item->type));
+    if (!IsMultipleForm(item->type)) {
+        out += shortName;
+        return;
+    }
+    CString display;
+    if (item->pForm)
+        item->pForm->GetDisplayName(display);
+    if (display.isEmpty())
+        out += shortName;
+    else
+        out += QStringLiteral("%1 - %2 (%3)").arg(shortName, display).arg(item->id);
+}
+
+// ---- slip totals and preparer copy: minimal bodies until their own code lands ----
+
+void IndividualTaxData::PrepareSlipsBeforeCalculate(STRUCT_SLIPDATA_CALCULATION &, std::set<ENUMTYPE_FORM> &)
+{
+}
+
+void IndividualTaxData::CopyTaxPreparerInfo()
 {
 }

@@ -1,7 +1,9 @@
 #pragma once
 // One person's return: the forms, slips, notes and wizard records it holds,
 // the next unique item ID, the jurisdiction and the person's plug-ins.
+#include <QDate>
 #include <list>
+#include <set>
 #include "CEnumTaxFormObj.h"
 #include "CEnumTaxNoteObj.h"
 #include "CEnumTaxSlipObj.h"
@@ -16,6 +18,8 @@
 class MyDataStream;
 struct DependantInfoStruct;
 struct STRUCT_IMPORT_LASTYEAR_PARAM;
+struct STRUCT_SLIPDATA_CALCULATION;
+class QTextStream;
 class TaxData_TaxNote;
 
 class IndividualTaxData
@@ -94,6 +98,64 @@ public:
     // New-form pre-fill: the values a new form takes from the rest of the return.
     void InitNewFormData(CTaxData_Form *form);
 
+    // ---- new return, required forms and province change ----
+    void NewData(ENUMTYPE_PROVINCE code, const CString &firstName, const CString &lastName, const CString &sin,
+                 QDate birthDate, ENUMTYPE_MARITAL_STATUS status, const CString &spouseFirstName,
+                 const CString &spouseLastName, const CString &spouseSin, QDate spouseBirthDate);
+    void SetTaxReturnDefaultValues();
+    void DoSthAfterReading(unsigned char purpose);
+    void MakeSureSomeFormsExist(unsigned char purpose, ENUMTYPE_PROVINCE code);
+    bool IsFormNeeded(ENUMTYPE_FORM type);
+    void CanAddNewForm(ENUMTYPE_FORM type, std::list<CString> &messages);
+    ENUMTYPE_FORM FindExtraFormToBeAdded(ENUMTYPE_FORM type);
+    CTaxData_Form *_FindExtraFormToBeRemoved(CTaxData_Form *form);
+    // Only this edition's jurisdictions (14 to 16) are taken; any other code
+    // is refused with false and nothing changes.
+    bool ChangeProvince(ENUMTYPE_PROVINCE oldCode, ENUMTYPE_PROVINCE newCode);
+    static bool isEditionJurisdiction(int code) { return code >= PROV_NR && code <= PROV_NR_217; }
+    bool _isNonResidentReturn() const { return m_iProvince > PROV_YT; }
+    void findAddFormForProv(ENUMTYPE_PROVINCE code, std::list<STRUCT_FORMDATA_ITEM_2004 *> &out);
+    void findRemoveFormForProv(ENUMTYPE_PROVINCE code, std::list<STRUCT_FORMDATA_ITEM_2004 *> &out);
+    void ResetFormData(ENUMTYPE_FORM type);
+    // Schedule 11 and Schedule 2 with the jurisdiction's own form of the set.
+    void GetS11FormData();
+    void GetS2FormData();
+
+    // ---- person data by field number and named getters ----
+    bool getFedStringClaimed(int field, CString &out);
+    bool getFedAmountClaimed(int field, double &out);
+    bool getFedAmountClaimed(int field, int &out);
+    bool setFedAmount(int field, int value, double amount);
+    bool setFedString(int field, const CString &text);
+    CString GetFirstName();
+    CString GetLastName();
+    void GetFirstName(CString &first, CString &second);
+    CString GetSIN();
+    QDate GetDOB();
+    CString GetSpouseSIN();
+    CString GetSpouseFirstName();
+    CString GetSpouseLastName();
+    QDate GetSpouseDOB();
+    void GetPersonalBasicInfo(CString &sin, CString &givenName, CString &secondName, CString &familyName,
+                              CString &email, QDate &birthDate, double &balance);
+    ENUMTYPE_MARITAL_STATUS GetMaritalStatus();
+    void SetMaritalStatus(ENUMTYPE_MARITAL_STATUS status);
+    bool isSpouseRelated();
+    bool canBeCoupledReturn();
+    // The single T1 (type 1) of the person, or null.
+    CTaxData_Form *getT1();
+
+    // ---- status, file names, slip summary, filing record ----
+    CString GetReturnStatusString(int);
+    CString GetNetfileNameWithoutSuffix();
+    CString GetReturnFileNameWithoutSuffix() { return GetNetfileNameWithoutSuffix(); }
+    int getSlipSummary(QTextStream &out);
+    void updateFilingStatus(ENUMTYPE_FORM type, int status, const CString &text);
+
+    // ---- slip totals and preparer copy (minimal until their own code lands) ----
+    void PrepareSlipsBeforeCalculate(STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &forms);
+    void CopyTaxPreparerInfo();
+
     int getProvince() const { return m_iProvince; }
     void setProvince(int p) { m_iProvince = p; }
     bool IsT1159Only() const { return m_iProvince == PROV_NR_T1159; }
@@ -137,11 +199,6 @@ public:
     // ---- prior-year import ----
     void Build2003DataTo2004(STRUCT_IMPORT_LASTYEAR_PARAM *param);
 
-    // ---- members of the new-return code that reading and the import call ----
-    void NewData(ENUMTYPE_PROVINCE code, const CString &firstName, const CString &lastName, const CString &sin,
-                 QDate birthDate, ENUMTYPE_MARITAL_STATUS status, const CString &spouseFirstName,
-                 const CString &spouseLastName, const CString &spouseSin, QDate spouseBirthDate);
-    void DoSthAfterReading(unsigned char purpose);
 
     double m_dT1MAmount = 0;
     int m_iDataVersion = kDataVersion;
@@ -151,6 +208,11 @@ public:
     CString m_strPassword;
 
 private:
+    // Creates the single item of the type unless the person holds one or more.
+    STRUCT_FORMDATA_ITEM_2004 *ensureForm(ENUMTYPE_FORM type);
+    CTaxData_Form *singleForm(ENUMTYPE_FORM type) const;
+    void createAlwaysWizards();
+
     void releaseForm(CTaxData_Form *form);
     int takeId(int id) { return id < 1 ? GetNextUniqueID() : id; }
     STRUCT_FORMDATA_ITEM_2004 *singleFormItem(ENUMTYPE_FORM type) const;
@@ -172,3 +234,8 @@ private:
     CString m_strPasswordStored;
     CString m_strFileText;
 };
+
+// The tree label of a form item: "S-" first for a linked item when asked, then
+// the name, appended to what `out` holds.
+void formDisplayName(bool markShared, STRUCT_FORMDATA_ITEM_2004 *item, CString &out);
+

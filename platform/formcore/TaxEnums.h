@@ -49,12 +49,13 @@ constexpr int FORM_MAX = 213;
 constexpr int SLIP_MAX = 26;
 constexpr int WIZARD_MAX = 6;
 
+// Marital status on the T1: every value below 2 (and not negative) has a spouse.
 enum ENUMTYPE_MARITAL_STATUS : int {
-    MARITAL_NONE = 0,
-    MARITAL_MARRIED = 1,
-    MARITAL_COMMON_LAW = 2,
-    MARITAL_WIDOWED = 3,
-    MARITAL_DIVORCED = 4,
-    MARITAL_SEPARATED = 5,
-    MARITAL_SINGLE = 6,
+    MARITAL_NONE = -1,
+    MARITAL_MARRIED = 0,
+    MARITAL_COMMON_LAW = 1,
+    MARITAL_WIDOWED = 2,
+    MARITAL_DIVORCED = 3,
+    MARITAL_SEPARATED = 4,
+    MARITAL_SINGLE = 5,
 };

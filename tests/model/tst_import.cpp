@@ -92,15 +92,16 @@ private slots:
 
         Family f = lastYear(kLastYear);
         QVERIFY(f);
-        // Reading already dropped the expired type 8 and put the summary first.
+        // Reading already dropped the expired type 8, put the summary first
+        // and added the Schedule A/B every non-resident return holds.
         QCOMPARE(forms(f->getTaxpayer()),
-                 (QList<QPair<int, int>>{{93, 102}, {1, 101}, {125, 103}, {159, 105}, {148, 106}}));
+                 (QList<QPair<int, int>>{{93, 102}, {1, 101}, {125, 103}, {159, 105}, {148, 106}, {167, 300}}));
         f->Build2003DataTo2004(&param);
         IndividualTaxData *p = f->getTaxpayer();
         // Kept forms keep their IDs; the retired types and the RC381 go; the
         // prior-year summary and the Schedule 8 take the next IDs.
-        QCOMPARE(forms(p), (QList<QPair<int, int>>{{93, 102}, {1, 101}, {125, 103}, {165, 300}, {150, 301}}));
-        QCOMPARE(p->PeekNextUniqueID(), 302);
+        QCOMPARE(forms(p), (QList<QPair<int, int>>{{93, 102}, {1, 101}, {125, 103}, {167, 300}, {165, 301}, {150, 302}}));
+        QCOMPARE(p->PeekNextUniqueID(), 303);
         QVERIFY(slipIds(p).isEmpty());
         QCOMPARE(noteIds(p), QList<int>{120});
         // Last year's summary is kept as it was for comparison.
@@ -132,7 +133,7 @@ private slots:
         f->Build2003DataTo2004(&param);
         IndividualTaxData *p = f->getTaxpayer();
         // Nothing is converted, slips stay, but the listed types still go.
-        QCOMPARE(forms(p), (QList<QPair<int, int>>{{93, 102}, {1, 101}, {125, 103}, {165, 300}, {150, 301}}));
+        QCOMPARE(forms(p), (QList<QPair<int, int>>{{93, 102}, {1, 101}, {125, 103}, {167, 300}, {165, 301}, {150, 302}}));
         QCOMPARE(slipIds(p), (QList<int>{110, 111}));
         QVERIFY(p->FindSlipItemById(111)->pSlip->isAutoFilled());
         QVERIFY(noteIds(p).isEmpty());

@@ -55,8 +55,14 @@ Family build(const char *text)
 {
     QString error;
     Family f(ReturnBuilder::build(QString::fromUtf8(text), &error));
-    if (!f)
+    if (!f) {
         qWarning() << error;
+        return f;
+    }
+    // As the application holds a return: with the forms and wizard records
+    // every return needs, which reading adds.
+    f->getTaxpayer()->DoSthAfterReading(2);
+    f->getSpouse()->DoSthAfterReading(2);
     return f;
 }
 
@@ -295,9 +301,12 @@ private slots:
         QCOMPARE(p->m_iDataVersion, version);
         QCOMPARE(p->m_iTaxYear, 2023);
         QCOMPARE(p->m_iOpaque, opaque);
-        QCOMPARE(formIds(p), ids);
-        QCOMPARE(p->forms().back()->sharedId, sharedId);
-        QVERIFY(p->forms().back()->pForm->isAutoFilled());
+        // The forms of the file come first; reading then adds what every return needs.
+        QCOMPARE(formIds(p).mid(0, ids.size()), ids);
+        STRUCT_FORMDATA_ITEM_2004 *sch8 = p->FindFormItemById(ids.back());
+        QVERIFY(sch8);
+        QCOMPARE(sch8->sharedId, sharedId);
+        QVERIFY(sch8->pForm->isAutoFilled());
         QCOMPARE(int(p->notes().size()), notes);
         QCOMPARE(int(p->slips().size()), 1);
         QCOMPARE(p->slips().front()->id, 110);
@@ -327,7 +336,7 @@ private slots:
         Family back = read(w.bytes, result);
         QCOMPARE(result, 0);
         IndividualTaxData *p = back->getTaxpayer();
-        QCOMPARE(formIds(p), QList<int>({101, 104, 106}));
+        QCOMPARE(formIds(p).mid(0, 3), QList<int>({101, 104, 106})); // then what every return needs
         QVERIFY(p->forms().front()->pForm->isAutoFilled());         // the first summary
         QVERIFY(p->FindFormItemById(104)->pForm->isAutoFilled());   // the later T1 record
         QVERIFY(p->isDataTypeSerializationSkipped(114));
