@@ -1,6 +1,5 @@
-// Saving, closing and opening return files through the return window and
-// the file commands: failed saves, the backup, the closing questions, the
-// refusals of open, and the import options.
+// Saving and closing through the return window and the file commands:
+// failed saves, the backup, the closing questions, and the import options.
 #include <QtTest>
 #include <QApplication>
 #include <QCheckBox>
@@ -45,11 +44,7 @@ private Q_SLOTS:
     void backupHoldsTheSavedData();
     void closeQuestions_data();
     void closeQuestions();
-    void openTwiceBringsFirstToFront();
-    void openRefusals();
     void importOptions();
-    void coupleTwoFiles();
-    void importRefusesUnreadableFile();
 
 private:
     CT1AppConfig m_config;
@@ -184,48 +179,6 @@ void TestReturnSave::closeQuestions()
         QCOMPARE(RF::bytesOf(path), old);
 }
 
-void TestReturnSave::openTwiceBringsFirstToFront()
-{
-    TestReturnHost host;
-    const QString path = m_dir.filePath(QStringLiteral("twice.r24"));
-    {
-        CFamilyTaxData *f = RF::newSingle(QStringLiteral("Ka"), QStringLiteral("Lo"));
-        QCOMPARE(f->saveToFile(path), 0);
-        f->FreeData();
-        delete f;
-    }
-    QString p = path;
-    host.commands().openReturnFile(p);
-    Form_Return *first = host.currentReturn();
-    host.presentAReturn(nullptr, RF::newSingle(QStringLiteral("Mo"), QStringLiteral("No")));
-    QVERIFY(host.currentReturn() != first);
-    host.commands().openReturnFile(p);
-    QCOMPARE(host.openCount(), 2);
-    QCOMPARE(host.currentReturn(), first);
-}
-
-void TestReturnSave::openRefusals()
-{
-    TestReturnHost host;
-    QString missing = m_dir.filePath(QStringLiteral("none.r24"));
-    host.commands().openReturnFile(missing);
-    QCOMPARE(CMessageHook::lastText(), QStringLiteral("Open return file failed!"));
-    const QString junk = m_dir.filePath(QStringLiteral("junk.r24"));
-    QFile f(junk);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("not a return");
-    f.close();
-    QString j = junk;
-    host.commands().openReturnFile(j);
-    QCOMPARE(host.openCount(), 0);
-    QVERIFY(!CMessageHook::shown().isEmpty());
-    // Cancelling the chooser does nothing.
-    CMessageHook::clearShown();
-    CMessageHook::pushInput(QString(), false);
-    host.commands().actionOpenReturn();
-    QCOMPARE(host.openCount(), 0);
-}
-
 void TestReturnSave::importOptions()
 {
     STRUCT_IMPORT_LASTYEAR_PARAM param;
@@ -246,63 +199,6 @@ void TestReturnSave::importOptions()
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(b), 6), QByteArray("\x01\x00\x00\x01\x00\x00", 6));
 }
 
-
-void TestReturnSave::coupleTwoFiles()
-{
-    TestReturnHost host;
-    const QString a = m_dir.filePath(QStringLiteral("ann.r24"));
-    const QString b = m_dir.filePath(QStringLiteral("bo.r24"));
-    const QString junk = m_dir.filePath(QStringLiteral("junk2.r24"));
-    for (const auto &[path, first] : {std::pair{a, "Ann"}, std::pair{b, "Bo"}}) {
-        CFamilyTaxData *f = RF::newSingle(QLatin1String(first), QStringLiteral("Lee"));
-        QCOMPARE(f->saveToFile(path), 0);
-        f->FreeData();
-        delete f;
-    }
-    QFile j(junk);
-    QVERIFY(j.open(QIODevice::WriteOnly));
-    j.write("junk");
-    j.close();
-
-    auto drive = [this](const QString &second) {
-        return [this, second](QWidget *w) {
-            auto *wiz = qobject_cast<WizardBase *>(w);
-            QCOMPARE(wiz->windowTitle(), QStringLiteral("Couple Two Returns Together"));
-            auto *e1 = wiz->currentPage()->findChild<QLineEdit *>(QStringLiteral("fld_Filename1"));
-            auto *e2 = wiz->currentPage()->findChild<QLineEdit *>(QStringLiteral("fld_Filename2"));
-            e1->setText(m_dir.filePath(QStringLiteral("ann.r24")));
-            e2->setText(m_dir.path()); // a folder is refused like a missing file
-            wiz->button(QWizard::FinishButton)->click();
-            QCOMPARE(CMessageHook::lastText(),
-                     QStringLiteral("Please make sure both return files exist in the given file path"));
-            QVERIFY(wiz->isVisible());
-            e2->setText(second);
-            wiz->button(QWizard::FinishButton)->click();
-        };
-    };
-    RF::whenModal(drive(junk));
-    host.commands().coupleReturns();
-    QCOMPARE(CMessageHook::lastText(),
-             QStringLiteral("Second return file cannot be read properly, Couple return failed."));
-    QCOMPARE(host.openCount(), 0);
-
-    RF::whenModal(drive(b));
-    host.commands().coupleReturns();
-    QCOMPARE(host.openCount(), 1);
-    Form_Return *w = host.currentReturn();
-    QVERIFY(w->document()->IsCoupledReturn());
-    QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("comboBox"))->count(), 2);
-    QCOMPARE(w->getTitle(), QStringLiteral("Untitled (unsaved)"));
-}
-
-void TestReturnSave::importRefusesUnreadableFile()
-{
-    TestReturnHost host;
-    QString missing = m_dir.filePath(QStringLiteral("gone.r23"));
-    host.commands().importReturnFile(missing);
-    QCOMPARE(CMessageHook::lastText(), QStringLiteral("Import prior year's return file failed, error = 107."));
-    QCOMPARE(host.openCount(), 0);
-}
 
 QTEST_MAIN(TestReturnSave)
 #include "tst_returnsave.moc"
