@@ -1,4 +1,5 @@
 #include "CFamilyTaxData.h"
+#include "CCoupledExchange.h"
 #include "CImportLastYear.h"
 #include "CMessageHook.h"
 #include "CSetCoupledFlagObj.h"
@@ -280,6 +281,120 @@ void CFamilyTaxData::UnShareTaxSlipWithSpouse(CTaxData_Form *slip)
             twin->sharedId = 0;
     }
     mine->sharedId = 0;
+}
+
+// ---- calculation driver ----
+
+void CFamilyTaxData::logCall(const QString &entry)
+{
+    if (m_pCallLog)
+        m_pCallLog->push_back(entry);
+}
+
+int CFamilyTaxData::calcPerson(IndividualTaxData *p, bool fromWizard, int changedType, int step)
+{
+    const bool isSpouse = p == m_persons[1];
+    if (m_pCallLog) {
+        QString e = QStringLiteral("%1:%2").arg(isSpouse ? "sp" : "tp").arg(step);
+        if (changedType)
+            e += QStringLiteral(" type=%1").arg(changedType);
+        if (fromWizard)
+            e += QStringLiteral(" wizard");
+        logCall(e);
+    }
+    return p->Calculate(fromWizard, changedType, IndividualTaxData::EnumCalculateStep(step), isSpouse);
+}
+
+void CFamilyTaxData::UpdateLinkedCopy(ENUMTYPE_FROM kind, CTaxData_Form *changed)
+{
+    if (!changed || !IsCoupledReturn())
+        return;
+    IndividualTaxData *me = getCurIndvTaxData();
+    IndividualTaxData *other = getNonCurIndvTaxData();
+    if (!me || !other)
+        return;
+    if (kind == FROM_SLIP) {
+        STRUCT_SLIPDATA_ITEM_2004 *mine = me->FindSlipItem(changed);
+        if (!mine || mine->sharedId < 1)
+            return;
+        STRUCT_SLIPDATA_ITEM_2004 *twin = other->FindSlipItemById(mine->sharedId);
+        if (twin && twin->type == mine->type && twin->pSlip)
+            twin->pSlip->SyncSharedCopy(changed);
+        else
+            mine->sharedId = 0;
+        return;
+    }
+    if (kind != FROM_FORM)
+        return;
+    STRUCT_FORMDATA_ITEM_2004 *mine = me->FindFormItem(changed);
+    if (!mine || mine->sharedId < 1)
+        return;
+    // The twin is the other person's form with the shared ID, never just any
+    // form of the type. Only when the other person holds no form of the type
+    // at all is the twin made anew.
+    STRUCT_FORMDATA_ITEM_2004 *twin = other->FindFormItemById(mine->sharedId);
+    if (twin && twin->type != mine->type)
+        twin = nullptr;
+    if (!twin && !other->HasForm(mine->type)) {
+        twin = other->NewFormDataItem(mine->type, other->GetNextUniqueID(), true, mine->id, true);
+        if (twin)
+            mine->sharedId = twin->id;
+    }
+    if (twin && twin->pForm)
+        twin->pForm->SyncSharedCopy(changed);
+    else
+        mine->sharedId = 0;
+}
+
+int CFamilyTaxData::Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed)
+{
+    IndividualTaxData *tp = m_persons[0];
+    if (tp->IsT1159Only()) {
+        calcPerson(tp, false, 0, IndividualTaxData::CalcStep_Prepare);
+        return 0;
+    }
+    const int kind = changed ? changed->getKind() : FROM_NONE;
+    const int changedType = changed ? changed->getType() : 0;
+    const bool coupled = IsCoupledReturn();
+    IndividualTaxData *cur = m_iCurIndv == kSpouse ? m_persons[1] : tp;
+    IndividualTaxData *other = cur == tp ? m_persons[1] : tp;
+    (void)from; // the kind is read from the changed object itself
+
+    if (coupled && changed)
+        UpdateLinkedCopy(ENUMTYPE_FROM(kind), changed);
+
+    const bool fromWizard = kind == FROM_WIZARD;
+    int count = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (coupled) {
+            for (int step = IndividualTaxData::CalcStep_Prepare; step <= IndividualTaxData::CalcStep_Finish; ++step) {
+                count += calcPerson(cur, fromWizard, changedType, step);
+                count += calcPerson(other, false, 0, step);
+                ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep(step));
+            }
+            logCall(cur == tp ? QStringLiteral("t1ks:tp") : QStringLiteral("t1ks:sp"));
+            cur->UpdateT1KS(true, other);
+            logCall(other == tp ? QStringLiteral("t1ks:tp") : QStringLiteral("t1ks:sp"));
+            other->UpdateT1KS(false, cur);
+        } else {
+            for (int step = IndividualTaxData::CalcStep_Prepare; step <= IndividualTaxData::CalcStep_Finish; ++step)
+                count += calcPerson(tp, fromWizard, changedType, step);
+            logCall(QStringLiteral("t1ks:tp"));
+            tp->UpdateT1KS(true, nullptr);
+        }
+    }
+    return count;
+}
+
+void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep step)
+{
+    if (step < IndividualTaxData::CalcStep_Prepare || step > IndividualTaxData::CalcStep_ProvincialTax
+        || !IsCoupledReturn())
+        return;
+    IndividualTaxData *cur = m_iCurIndv == kSpouse ? m_persons[1] : m_persons[0];
+    IndividualTaxData *other = cur == m_persons[0] ? m_persons[1] : m_persons[0];
+    logCall(QStringLiteral("exchange:%1").arg(int(step)));
+    CCoupledExchange(*cur, *other, m_eMode).run(step);
 }
 
 // ---- return file ----
@@ -775,9 +890,3 @@ void CFamilyTaxData::updateFilingStatus(ENUMTYPE_FORM type, int status, const CS
         p->updateFilingStatus(type, status, value);
 }
 
-// ---- calculation: minimal body until the calculation driver lands ----
-
-int CFamilyTaxData::Calculate(ENUMTYPE_FROM, CTaxData_Form *)
-{
-    return 0;
-}

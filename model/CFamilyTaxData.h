@@ -5,6 +5,8 @@
 #include "CPersonalSettings.h"
 #include "DependantInfoStruct.h"
 #include "IndividualTaxData.h"
+#include <QString>
+#include <vector>
 
 class MyDataStream;
 class QString;
@@ -103,8 +105,19 @@ public:
     int getSlipSummary(QTextStream &out);
     void updateFilingStatus(ENUMTYPE_FORM type, int status, const CString &text);
 
-    // ---- calculation (minimal until the calculation driver lands) ----
+    // ---- calculation driver ----
+    // Recalculates the return after a change of `changed` (may be null): the
+    // number of forms the steps added or removed (always 0 on a T1159-only
+    // return).
     int Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed);
+    // Data the spouses of a coupled return hand each other after a step (0..5).
+    void ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep step);
+    // Keeps the other person's linked copy of a changed shared item in step,
+    // or clears the link when the copy is gone.
+    void UpdateLinkedCopy(ENUMTYPE_FROM kind, CTaxData_Form *changed);
+    // When set, every step call, exchange and summary update of Calculate is
+    // appended ("tp:0", "sp:3 type=6", "exchange:2", "t1ks:tp", ...).
+    void setCallLog(std::vector<QString> *log) { m_pCallLog = log; }
 
     DependantInfoStruct &dependants() { return m_deps; }
     const DependantInfoStruct &dependants() const { return m_deps; }
@@ -144,4 +157,8 @@ private:
     IndividualTaxData *m_persons[kPersonSlots] = {};
     DependantInfoStruct m_deps;
     int m_iCurIndv = kTaxpayer;
+    std::vector<QString> *m_pCallLog = nullptr;
+
+    int calcPerson(IndividualTaxData *p, bool fromWizard, int changedType, int step);
+    void logCall(const QString &entry);
 };

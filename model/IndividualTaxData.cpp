@@ -1,6 +1,12 @@
 #include "IndividualTaxData.h"
 #include "CClock.h"
+#include "CCalcHelpers.h"
+#include "CCalcPrepare.h"
 #include "CFormFactory.h"
+#include "CNewFormPrefill.h"
+#include "CSlipTotals.h"
+#include "CWizardBridge.h"
+#include "FormTypes.h"
 #include "CImportLastYear.h"
 #include "CMessageHook.h"
 #include "CReturnFilePassword.h"
@@ -525,10 +531,116 @@ bool IndividualTaxData::operator==(IndividualTaxData &other)
     return true;
 }
 
-void IndividualTaxData::InitNewFormData(CTaxData_Form *)
+void IndividualTaxData::InitNewFormData(CTaxData_Form *form)
 {
+    CNewFormPrefill(*this).initNewForm(form);
 }
 
+// ---- calculation: driver entry, preamble, step 0 and automatic forms ----
+
+int IndividualTaxData::Calculate(bool fromWizard, int changedType, EnumCalculateStep step, bool isSpouse)
+{
+    CCalcPrepare prep(*this);
+    if (!prep.preamble(step))
+        return 0; // a T1159-only return, or a step above 6
+    switch (step) {
+    case CalcStep_Prepare: return prep.step0(fromWizard, changedType);
+    case CalcStep_Income: return CalcStep1Income(fromWizard, changedType);
+    case CalcStep_TaxableIncome: return CalcStep2TaxableIncome();
+    case CalcStep_SpouseCredits: return CalcStep3SpouseCredits();
+    case CalcStep_FederalTax: return CalcStep4FederalTax();
+    case CalcStep_ProvincialTax: return CalcStep5ProvincialTax(isSpouse);
+    case CalcStep_Finish: return CalcStep6Finish();
+    }
+    return 0;
+}
+
+int IndividualTaxData::_autoAddSomeForms() { return CCalcPrepare(*this).autoAddSomeForms(); }
+int IndividualTaxData::_autoAddOneRelatedForm(ENUMTYPE_FORM type) { return CCalcPrepare(*this).autoAddRelatedForm(type); }
+int IndividualTaxData::_autoCreateSch8RC381(int kind) { return CCalcPrepare(*this).autoCreateSch8RC381(kind); }
+int IndividualTaxData::_autoRemoveSomeForms() { return CCalcPrepare(*this).autoRemoveSomeForms(); }
+void IndividualTaxData::ExchangeDataBeforeCalc(bool fromWizard, int changedType)
+{
+    CCalcPrepare(*this).exchangeDataBeforeCalc(fromWizard, changedType);
+}
+
+void IndividualTaxData::setDayCounts(int daysInYear, int bankruptDays, int daysInCanada)
+{
+    m_iDaysInYear = daysInYear;
+    m_iBankruptDays = bankruptDays;
+    m_iDaysInCanada = daysInCanada;
+}
+
+// ---- calculation: T1159-only return, thresholds, optimisation hint ----
+
+void IndividualTaxData::_calculateForT1159Purpose() { CCalcPrepare(*this).calculateT1159(); }
+void IndividualTaxData::GetIncomeThresholds(std::list<double> &out) { CCalcPrepare(*this).incomeThresholds(out); }
+void IndividualTaxData::GetSingleReturnOptimize(std::list<CString> &)
+{
+    // No hint is ever produced; the summary is only looked up.
+    (void)GetFormData(kFormT1Summary, false);
+}
+
+// ---- calculation: slip totals ----
+
+void IndividualTaxData::PrepareSlipsBeforeCalculate(STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &forms)
+{
+    CSlipTotals(*this).prepare(totals, forms);
+}
+
+// ---- calculation helpers ----
+
+double IndividualTaxData::getF50329(double cap) { return CCalcHelpers(*this).cppEarningsQuebec(cap); }
+double IndividualTaxData::getF50339(double) { return CCalcHelpers(*this).cppEarnings(); }
+void IndividualTaxData::CalculateT2209Adjust15Percent() { CCalcHelpers(*this).t2209Adjust15Percent(); }
+void IndividualTaxData::CalculateT2209FedPart() { CCalcHelpers(*this).t2209FedPart(); }
+void IndividualTaxData::CalculateT2209FromFedToProv() { CCalcHelpers(*this).t2209FromFedToProv(); }
+void IndividualTaxData::PrepareT2209List(std::list<TaxData_T2209_2036 *> &out) { CCalcHelpers(*this).t2209List(out); }
+double IndividualTaxData::CalculatedSelfEmpIncomeForF5532() { return CCalcHelpers(*this).selfEmploymentIncome(); }
+double IndividualTaxData::CalcF5532ForSch6OrRefMedSupp(double amount)
+{
+    return CCalcHelpers(*this).selfEmploymentBeyondLines(amount);
+}
+double IndividualTaxData::CalculatedEarnedIncomeForT778() { return CCalcHelpers(*this).earnedIncomeForT778(); }
+double IndividualTaxData::CalculateF5530ForT778() { return CCalcHelpers(*this).f5530ForT778(); }
+void IndividualTaxData::_calculateT2203BusiIncome() { CCalcHelpers(*this).t2203BusinessIncome(); }
+void IndividualTaxData::_calculateT1032_step1() { CCalcHelpers(*this).t1032Step1(); }
+void IndividualTaxData::_calculateT1032_step2() { CCalcHelpers(*this).t1032Step2(); }
+void IndividualTaxData::CalculateAdjustment() { CCalcHelpers(*this).minimumTaxMarkers(); }
+void IndividualTaxData::syncMultiProvFromT2203() { (void)GetCountOfForm(FORM_T2203); }
+void IndividualTaxData::SyncDepSelAcrossMultiProvinces(int selection, int jurisdiction)
+{
+    CCalcHelpers(*this).syncDependantSelection(selection, jurisdiction);
+}
+void IndividualTaxData::SyncDepInfo(int formType, DependantInfoStruct *)
+{
+    CCalcHelpers(*this).syncDependantInfo(formType);
+}
+
+// ---- wizard bridge ----
+
+void IndividualTaxData::WriteDataToWizards(bool) { CWizardBridge(*this).writeAll(); }
+void IndividualTaxData::ReadDataFromWizards(int type) { CWizardBridge(*this).read(type); }
+
+// ---- new-form pre-fill and tax-preparer copy ----
+
+void IndividualTaxData::CopyTaxPreparerInfo() { CNewFormPrefill(*this).copyTaxPreparerInfo(); }
+
+void IndividualTaxData::setStringValueIfNotEmpty(CString &target, CString &value)
+{
+    if (!value.isEmpty())
+        target = value;
+}
+
+// ---- steps 1-6: filled by the income steps ----
+
+int IndividualTaxData::CalcStep1Income(bool, int) { return 0; }
+int IndividualTaxData::CalcStep2TaxableIncome() { return 0; }
+int IndividualTaxData::CalcStep3SpouseCredits() { return 0; }
+int IndividualTaxData::CalcStep4FederalTax() { return 0; }
+int IndividualTaxData::CalcStep5ProvincialTax(bool) { return 0; }
+int IndividualTaxData::CalcStep6Finish() { return 0; }
+void IndividualTaxData::UpdateT1KS(bool, IndividualTaxData *) {}
 // ---- return file ----
 
 const char *const IndividualTaxData::kFileText = "crv24k7q2m9x5tb";
@@ -1478,12 +1590,3 @@ void formDisplayName(bool markShared, STRUCT_FORMDATA_ITEM_2004 *item, CString &
         out += QStringLiteral("%1 - %2 (%3)").arg(shortName, display).arg(item->id);
 }
 
-// ---- slip totals and preparer copy: minimal bodies until their own code lands ----
-
-void IndividualTaxData::PrepareSlipsBeforeCalculate(STRUCT_SLIPDATA_CALCULATION &, std::set<ENUMTYPE_FORM> &)
-{
-}
-
-void IndividualTaxData::CopyTaxPreparerInfo()
-{
-}

@@ -17,10 +17,12 @@
 
 class MyDataStream;
 struct DependantInfoStruct;
+struct STRUCT_SLIPDATA_CALCULATION;
 struct STRUCT_IMPORT_LASTYEAR_PARAM;
 struct STRUCT_SLIPDATA_CALCULATION;
 class QTextStream;
 class TaxData_TaxNote;
+class TaxData_T2209_2036;
 
 class IndividualTaxData
 {
@@ -152,9 +154,6 @@ public:
     int getSlipSummary(QTextStream &out);
     void updateFilingStatus(ENUMTYPE_FORM type, int status, const CString &text);
 
-    // ---- slip totals and preparer copy (minimal until their own code lands) ----
-    void PrepareSlipsBeforeCalculate(STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &forms);
-    void CopyTaxPreparerInfo();
 
     int getProvince() const { return m_iProvince; }
     void setProvince(int p) { m_iProvince = p; }
@@ -170,6 +169,78 @@ public:
     const std::list<STRUCT_SLIPDATA_ITEM_2004 *> &slips() const { return m_slips; }
     const std::list<STRUCT_NOTEDATA_ITEM_2004 *> &notes() const { return m_notes; }
 
+    // ---- calculation: driver entry, preamble, step 0 and automatic forms ----
+    enum EnumCalculateStep {
+        CalcStep_Prepare = 0,
+        CalcStep_Income = 1,
+        CalcStep_TaxableIncome = 2,
+        CalcStep_SpouseCredits = 3,
+        CalcStep_FederalTax = 4,
+        CalcStep_ProvincialTax = 5,
+        CalcStep_Finish = 6,
+    };
+    // Runs one step for this person: forms added (steps 0 and 1) or removed
+    // (step 6); 0 for the other steps and on a T1159-only return.
+    int Calculate(bool fromWizard, int changedType, EnumCalculateStep step, bool isSpouse);
+    int _autoAddSomeForms();
+    int _autoAddOneRelatedForm(ENUMTYPE_FORM type);
+    int _autoCreateSch8RC381(int kind);
+    int _autoRemoveSomeForms();
+    void ExchangeDataBeforeCalc(bool fromWizard, int changedType);
+    // Day counts of 2024 worked out by the preamble of the last step run.
+    int getDaysInYear() const { return m_iDaysInYear; }
+    int getBankruptDays() const { return m_iBankruptDays; }
+    int getDaysInCanada() const { return m_iDaysInCanada; }
+    void setDayCounts(int daysInYear, int bankruptDays, int daysInCanada);
+
+    // ---- calculation: T1159-only return, thresholds, optimisation hint ----
+    void _calculateForT1159Purpose();
+    void GetIncomeThresholds(std::list<double> &out);
+    void GetSingleReturnOptimize(std::list<CString> &out);
+
+    // ---- calculation: slip totals ----
+    // Recalculates every slip, adds the slips' amounts into totals (which the
+    // caller initialised), creates the forms the slips call for and inserts
+    // their types into forms.
+    void PrepareSlipsBeforeCalculate(STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &forms);
+
+    // ---- calculation helpers ----
+    double getF50329(double cap);
+    double getF50339(double unused);
+    void CalculateT2209Adjust15Percent();
+    void CalculateT2209FedPart();
+    void CalculateT2209FromFedToProv();
+    void PrepareT2209List(std::list<TaxData_T2209_2036 *> &out);
+    double CalculatedSelfEmpIncomeForF5532();
+    double CalcF5532ForSch6OrRefMedSupp(double amount);
+    double CalculatedEarnedIncomeForT778();
+    double CalculateF5530ForT778();
+    void _calculateT2203BusiIncome();
+    void _calculateT1032_step1();
+    void _calculateT1032_step2();
+    void CalculateAdjustment();
+    void syncMultiProvFromT2203();
+    void SyncDepSelAcrossMultiProvinces(int selection, int jurisdiction);
+    void SyncDepInfo(int formType, DependantInfoStruct *deps);
+
+    // ---- wizard bridge ----
+    void WriteDataToWizards(bool unused);
+    void ReadDataFromWizards(int type);
+
+    // ---- new-form pre-fill and tax-preparer copy ----
+    void CopyTaxPreparerInfo();
+    static void setStringValueIfNotEmpty(CString &target, CString &value);
+    bool CopyT1013Pref1() { return false; }
+    bool CopyT1013Pref2() { return false; }
+
+    // ---- steps 1-6: filled by the income steps ----
+    int CalcStep1Income(bool fromWizard, int changedType);
+    int CalcStep2TaxableIncome();
+    int CalcStep3SpouseCredits();
+    int CalcStep4FederalTax();
+    int CalcStep5ProvincialTax(bool isSpouse);
+    int CalcStep6Finish();
+    void UpdateT1KS(bool first, IndividualTaxData *other);
     // ---- return file ----
     // Result codes of a person record besides the data version (success):
     // 111 malformed or later version, 119 a jurisdiction of another edition,
@@ -226,6 +297,9 @@ private:
     std::list<STRUCT_WIZDATA_ITEM_2004 *> m_wizards;
     DependantInfoStruct *m_pDeps;
     bool m_bCoupled = false;
+    int m_iDaysInYear = 366;
+    int m_iBankruptDays = 366;
+    int m_iDaysInCanada = 366;
 
     // ---- return file ----
     int readRecord(unsigned char purpose, MyDataStream &ar);

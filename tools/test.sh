@@ -11,6 +11,6 @@ ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
 
 # The same suite built with AddressSanitizer (and UndefinedBehaviorSanitizer),
 # leaks reported, in a build folder of its own.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVELLA_ASAN=ON
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCORVELLA_ASAN=ON
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 300

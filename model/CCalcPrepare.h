@@ -1,0 +1,34 @@
+#pragma once
+// The preamble every calculation step of one person runs, step 0 (getting the
+// return ready: related forms, plug-in hand-over, identity, preparer and
+// banking copies), the automatic-form rules and the T1159-only calculation.
+#include "IndividualTaxData.h"
+
+class TaxData_T1New;
+
+class CCalcPrepare
+{
+public:
+    explicit CCalcPrepare(IndividualTaxData &person) : m_p(person) {}
+
+    // False when the step must not run: on a T1159-only return (which is then
+    // calculated here) and for a step above 6.
+    bool preamble(int step);
+    int step0(bool fromWizard, int changedType);
+
+    int autoAddSomeForms();
+    int autoAddRelatedForm(ENUMTYPE_FORM federal);
+    int autoCreateSch8RC381(int kind);
+    int autoRemoveSomeForms();
+    void exchangeDataBeforeCalc(bool fromWizard, int changedType);
+
+    void calculateT1159();
+    void incomeThresholds(std::list<double> &out);
+
+    // The S.I.N. as its digits only, cut to the first nine.
+    static QString normalisedSin(const QString &sin);
+
+private:
+    TaxData_T1New *t1();
+    IndividualTaxData &m_p;
+};
