@@ -1,5 +1,6 @@
 #include "CMessageHook.h"
 #include "MainWindow.h"
+#include "MainWindowReturnHost.h"
 #include "RunGuard.h"
 #include "TabWndApp.h"
 #include <QIcon>
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
                                                                     : QStringLiteral(":/res/images/efile-2024.ico")));
 
     MainWindow *window = MainWindow::getInstance(nullptr);
+    MainWindowReturnHost::install(window);
     app->setMainWidget(window);
     window->applyStoredGeometry();
     window->show();

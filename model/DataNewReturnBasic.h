@@ -4,18 +4,18 @@
 // the "fld_" names below.
 #include "CBoolField.h"
 #include "CDateField.h"
-#include "CFieldList.h"
+#include "CWSBaseData.h"
 #include "CIntField.h"
 #include "CStringField.h"
 
-class DataNewReturnBasic : public CFieldList
+class DataNewReturnBasic : public CWSBaseData
 {
 public:
     DataNewReturnBasic();
     ~DataNewReturnBasic() override = default;
 
     // The wizard derives nothing.
-    int Calculate() { return 0; }
+    int Calculate() override { return 0; }
     // Married or common-law (the marital status compared unsigned is below 2).
     bool shouldAskSpouseInfo() const { return unsigned(int(fld_MaritalStatus)) < 2u; }
 

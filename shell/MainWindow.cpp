@@ -5,6 +5,7 @@
 #include "CT1AppConfig.h"
 #include "DlgMsgWithLink.h"
 #include "PreferenceDlg.h"
+#include "ReturnCommandHandler.h"
 #include "ReturnWindowBase.h"
 #include "TabWndApp.h"
 #include "ViewIntroduction.h"
@@ -232,6 +233,10 @@ void MainWindow::actionQuit()
 
 void MainWindow::actionCloseReturn()
 {
+    if (m_handler) {
+        m_handler->closeReturn();
+        return;
+    }
     ReturnWindowBase *w = currentReturnWindow();
     if (!w)
         return;
@@ -338,36 +343,59 @@ void MainWindow::changePageFontSize(int delta)
 
 void MainWindow::actionNewReturn()
 {
-    if (canOpenMoreReturn())
+    if (m_handler)
+        m_handler->newReturn();
+    else if (canOpenMoreReturn())
         notAvailable(ui->actionNew->text());
 }
 
 void MainWindow::actionOpenReturn()
 {
-    if (canOpenMoreReturn())
+    if (m_handler)
+        m_handler->openReturn();
+    else if (canOpenMoreReturn())
         notAvailable(ui->actionOpen_File->text());
 }
 
 void MainWindow::openReturnFile(const QString &path)
 {
-    Q_UNUSED(path);
-    notAvailable(ui->actionOpen_File->text());
+    if (m_handler)
+        m_handler->openReturnFile(path);
+    else
+        notAvailable(ui->actionOpen_File->text());
 }
 
 void MainWindow::on_actionImport_Prior_Year_s_Return_triggered()
 {
-    if (canOpenMoreReturn())
+    if (m_handler)
+        m_handler->importPriorYearReturn();
+    else if (canOpenMoreReturn())
         notAvailable(ui->actionImport_Prior_Year_s_Return->text());
 }
 
 void MainWindow::on_actionCouple_Returns_2to1_triggered()
 {
-    if (canOpenMoreReturn())
+    if (m_handler)
+        m_handler->coupleReturns();
+    else if (canOpenMoreReturn())
         notAvailable(ui->actionCouple_Returns_2to1->text());
 }
 
-void MainWindow::actionSaveReturn() { forwardToReturn(ui->actionSave_Return->text()); }
-void MainWindow::on_actionSave_Return_As_triggered() { forwardToReturn(ui->actionSave_Return_As->text()); }
+void MainWindow::actionSaveReturn()
+{
+    if (m_handler)
+        m_handler->saveReturn(false);
+    else
+        forwardToReturn(ui->actionSave_Return->text());
+}
+
+void MainWindow::on_actionSave_Return_As_triggered()
+{
+    if (m_handler)
+        m_handler->saveReturn(true);
+    else
+        forwardToReturn(ui->actionSave_Return_As->text());
+}
 void MainWindow::on_actionFind_Return_Files_triggered() { notAvailable(ui->actionFind_Return_Files->text()); }
 
 void MainWindow::on_actionPreference_triggered()

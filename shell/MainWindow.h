@@ -12,6 +12,7 @@ class MainWindow;
 class CFamilyTaxData;
 class QLabel;
 class QMenu;
+class ReturnCommandHandler;
 class ReturnWindowBase;
 class TabWndApp;
 class ViewIntroduction;
@@ -60,6 +61,11 @@ public:
     void setupContextMenu(int kind, QMenu *menu);
 
     void removeSelected();
+
+    // The layer that carries out new, open, import, couple, save and close;
+    // without one those commands say they are not available yet.
+    void setCommandHandler(ReturnCommandHandler *handler) { m_handler = handler; }
+    ReturnCommandHandler *commandHandler() const { return m_handler; }
 
 public Q_SLOTS:
     void actionNewReturn();
@@ -173,4 +179,5 @@ private:
     QLabel *m_status3 = nullptr;
     QAction *m_genPrintAction = nullptr;
     int m_lastWindowNumber = 0;
+    ReturnCommandHandler *m_handler = nullptr;
 };

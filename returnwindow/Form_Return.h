@@ -1,0 +1,121 @@
+#pragma once
+// The window of one open return: the navigation tree on the left, the pages
+// of one form, slip, note or wizard record on the right. It owns the return
+// and a snapshot of it as last opened or saved, recalculates after every
+// edit a page reports and carries out the events the pages post to it.
+#include <QItemSelection>
+#include <QString>
+#include "ReturnWindowBase.h"
+#include <list>
+#include "CString.h"
+#include "TaxEnums.h"
+
+class BaseTaxPage;
+class CBaseField;
+class CFamilyTaxData;
+class CTaxData_Form;
+class FolderView;
+class QFileInfo;
+class QTabWidget;
+class ReturnWindowHost;
+class Ui_Form_Return;
+using CField = CBaseField;
+
+class Form_Return : public ReturnWindowBase
+{
+    Q_OBJECT
+public:
+    // Result of a save that wrote nothing at all.
+    static constexpr int kSaveNothingWritten = 107;
+
+    Form_Return(QFileInfo *file, CFamilyTaxData *family, ReturnWindowHost *host, QWidget *parent, int number,
+                int unused, int fontSize);
+    ~Form_Return() override;
+
+    int showTaxForm(int, CTaxData_Form *form);
+    void destroyFormTabs();
+    void saveCurFormDataToDoc();
+    void refreshCurTabDataFromDoc();
+    void syncFolderView(bool forms, bool slips);
+    void forwardTaxFormThere(ENUMTYPE_FORM type);
+    int onSyncAddrToFormData(ENUMTYPE_FORM type, CTaxData_Form *form);
+    void refreshReturnStatus(QString &out) override;
+    bool getFedStringClaimed(int item, CString &out);
+    int showHtml(const QString &title, const QString &url);
+    // The folder of the quick-help pages.
+    static QString helpFolder();
+
+    // Printing, filing and document-service commands (their own work).
+    void OnFileCreatePdfFile(bool);
+    void OnFileT1135(bool);
+    void OnCreateJavaXML(bool testData);
+    void OnSubmitQuillonForm(ENUMTYPE_FORM type);
+    void OnGetQuillonFormTime(ENUMTYPE_FORM type);
+
+    // Saving, closing and view settings.
+    int saveReturnFile(bool backup);
+    int saveReturnFile(CString &path, bool backup);
+    bool onCloseReturn(CString &path) override;
+    bool isChanged() override;
+    bool hasFileToSave() const;
+    void getFilepath(QString &out) const;
+    QString getTitle() override;
+    void setFilepath(QFileInfo *file);
+    int _updateLogEntry();
+    void saveLeftPaneSize();
+    int setLeftpaneWidth(int width);
+    int toggleViewMode();
+    void changeFontSize(int points) override;
+    void setFolderViewBKColor(const QString &color, int points);
+    void refreshViewForColorFontSize();
+    // The text of the last failed save ("" after a good one).
+    QString lastSaveError() const { return m_lastSaveError; }
+    // A return read only in part keeps its path for display but must be
+    // saved under a name the user chooses first.
+    void setNeedsNewName(bool on) { m_bNeedsNewName = on; }
+    bool needsNewName() const { return m_bNeedsNewName; }
+
+    CFamilyTaxData *document() const { return m_pDoc; }
+    CFamilyTaxData *getFamilyData() const override { return m_pDoc; }
+    CFamilyTaxData *snapshot() const { return m_pSnapshot; }
+    CTaxData_Form *currentForm() const { return m_pCurForm; }
+    const std::list<BaseTaxPage *> &pages() const { return m_pages; }
+    FolderView *folderView() const;
+    QTabWidget *tabWidget() const;
+    QWidget *resultLine(int i) const;
+    int fontSize() const { return m_iFontSize; }
+
+public Q_SLOTS:
+    void onSignalCalc(CTaxData_Form *form, CField *field);
+    void onFolderViewSelChange(const QItemSelection &selected, const QItemSelection &deselected);
+    void on_comboBox_currentIndexChanged(int index);
+
+protected:
+    bool event(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    // After a calculation or a structure change: when the shown object is no
+    // longer in the current person's return, its pages go and the T1 shows.
+    bool ensureCurrentFormValid();
+    bool belongsToCurrentPerson(CTaxData_Form *form) const;
+    void showMainForm();
+    void refreshPages();
+    QString separator() const;
+    QString pageStyleSheet() const;
+    static QString bkColorSetting();
+
+    Ui_Form_Return *ui;
+    CTaxData_Form *m_pCurForm = nullptr;
+    bool m_bRebuilding = false;
+    CFamilyTaxData *m_pDoc;
+    CFamilyTaxData *m_pSnapshot = nullptr;
+    std::list<BaseTaxPage *> m_pages;
+    CString m_strFolder;
+    CString m_strFileName;
+    ReturnWindowHost *m_pHost;
+    int m_iFontSize;
+    bool m_bNeedsNewName = false;
+    QString m_lastSaveError;
+};

@@ -1,0 +1,3 @@
+#include "ReturnWindowHost.h"
+
+ReturnWindowHost::~ReturnWindowHost() = default;

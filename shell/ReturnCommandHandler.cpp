@@ -1,0 +1,3 @@
+#include "ReturnCommandHandler.h"
+
+ReturnCommandHandler::~ReturnCommandHandler() = default;

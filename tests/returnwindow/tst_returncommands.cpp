@@ -1,0 +1,170 @@
+// Opening, coupling and importing return files through the file commands:
+// a file already open, the refusals, and the couple wizard.
+#include <QtTest>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <unistd.h>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include "AppServices.h"
+#include "BaseTaxPage.h"
+#include "CFamilyTaxData.h"
+#include "CMessageHook.h"
+#include "CT1AppConfig.h"
+#include "DataNewReturnBasic.h"
+#include "DlgImportOption_Info.h"
+#include "EventForwardEdit.h"
+#include "FolderView.h"
+#include "FormTypes.h"
+#include "Form_Return.h"
+#include "IndividualTaxData.h"
+#include "MyEvent.h"
+#include "STRUCT_IMPORT_LASTYEAR_PARAM.h"
+#include "ScrollTaxForm.h"
+#include "TaxData_T1New.h"
+#include "support/ReturnFixtures.h"
+#include "support/TestReturnHost.h"
+#include "WizardBase.h"
+
+using RF = ReturnFixtures;
+
+class TestReturnCommands : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void openTwiceBringsFirstToFront();
+    void openRefusals();
+    void coupleTwoFiles();
+    void importRefusesUnreadableFile();
+
+private:
+    CT1AppConfig m_config;
+    QTemporaryDir m_dir;
+};
+
+void TestReturnCommands::init()
+{
+    CMessageHook::setMode(CMessageHook::Scripted);
+    CMessageHook::clearScript();
+    CMessageHook::clearShown();
+    m_config.SaveBackup = 0;
+    m_config.RetPath = m_dir.path();
+    m_config.BKColor = QStringLiteral("#d0f1ff");
+    m_config.LeftPaneSize = QStringLiteral("270");
+    AppServices::setConfig(&m_config);
+}
+
+void TestReturnCommands::cleanup()
+{
+    AppServices::setConfig(nullptr);
+}
+
+void TestReturnCommands::openTwiceBringsFirstToFront()
+{
+    TestReturnHost host;
+    const QString path = m_dir.filePath(QStringLiteral("twice.r24"));
+    {
+        CFamilyTaxData *f = RF::newSingle(QStringLiteral("Ka"), QStringLiteral("Lo"));
+        QCOMPARE(f->saveToFile(path), 0);
+        f->FreeData();
+        delete f;
+    }
+    QString p = path;
+    host.commands().openReturnFile(p);
+    Form_Return *first = host.currentReturn();
+    host.presentAReturn(nullptr, RF::newSingle(QStringLiteral("Mo"), QStringLiteral("No")));
+    QVERIFY(host.currentReturn() != first);
+    host.commands().openReturnFile(p);
+    QCOMPARE(host.openCount(), 2);
+    QCOMPARE(host.currentReturn(), first);
+}
+
+void TestReturnCommands::openRefusals()
+{
+    TestReturnHost host;
+    QString missing = m_dir.filePath(QStringLiteral("none.r24"));
+    host.commands().openReturnFile(missing);
+    QCOMPARE(CMessageHook::lastText(), QStringLiteral("Open return file failed!"));
+    const QString junk = m_dir.filePath(QStringLiteral("junk.r24"));
+    QFile f(junk);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("not a return");
+    f.close();
+    QString j = junk;
+    host.commands().openReturnFile(j);
+    QCOMPARE(host.openCount(), 0);
+    QVERIFY(!CMessageHook::shown().isEmpty());
+    // Cancelling the chooser does nothing.
+    CMessageHook::clearShown();
+    CMessageHook::pushInput(QString(), false);
+    host.commands().actionOpenReturn();
+    QCOMPARE(host.openCount(), 0);
+}
+
+void TestReturnCommands::coupleTwoFiles()
+{
+    TestReturnHost host;
+    const QString a = m_dir.filePath(QStringLiteral("ann.r24"));
+    const QString b = m_dir.filePath(QStringLiteral("bo.r24"));
+    const QString junk = m_dir.filePath(QStringLiteral("junk2.r24"));
+    for (const auto &[path, first] : {std::pair{a, "Ann"}, std::pair{b, "Bo"}}) {
+        CFamilyTaxData *f = RF::newSingle(QLatin1String(first), QStringLiteral("Lee"));
+        QCOMPARE(f->saveToFile(path), 0);
+        f->FreeData();
+        delete f;
+    }
+    QFile j(junk);
+    QVERIFY(j.open(QIODevice::WriteOnly));
+    j.write("junk");
+    j.close();
+
+    auto drive = [this](const QString &second) {
+        return [this, second](QWidget *w) {
+            auto *wiz = qobject_cast<WizardBase *>(w);
+            QCOMPARE(wiz->windowTitle(), QStringLiteral("Couple Two Returns Together"));
+            auto *e1 = wiz->currentPage()->findChild<QLineEdit *>(QStringLiteral("fld_Filename1"));
+            auto *e2 = wiz->currentPage()->findChild<QLineEdit *>(QStringLiteral("fld_Filename2"));
+            e1->setText(m_dir.filePath(QStringLiteral("ann.r24")));
+            e2->setText(m_dir.path()); // a folder is refused like a missing file
+            wiz->button(QWizard::FinishButton)->click();
+            QCOMPARE(CMessageHook::lastText(),
+                     QStringLiteral("Please make sure both return files exist in the given file path"));
+            QVERIFY(wiz->isVisible());
+            e2->setText(second);
+            wiz->button(QWizard::FinishButton)->click();
+        };
+    };
+    RF::whenModal(drive(junk));
+    host.commands().coupleReturns();
+    QCOMPARE(CMessageHook::lastText(),
+             QStringLiteral("Second return file cannot be read properly, Couple return failed."));
+    QCOMPARE(host.openCount(), 0);
+
+    RF::whenModal(drive(b));
+    host.commands().coupleReturns();
+    QCOMPARE(host.openCount(), 1);
+    Form_Return *w = host.currentReturn();
+    QVERIFY(w->document()->IsCoupledReturn());
+    QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("comboBox"))->count(), 2);
+    QCOMPARE(w->getTitle(), QStringLiteral("Untitled (unsaved)"));
+}
+
+void TestReturnCommands::importRefusesUnreadableFile()
+{
+    TestReturnHost host;
+    QString missing = m_dir.filePath(QStringLiteral("gone.r23"));
+    host.commands().importReturnFile(missing);
+    QCOMPARE(CMessageHook::lastText(), QStringLiteral("Import prior year's return file failed, error = 107."));
+    QCOMPARE(host.openCount(), 0);
+}
+
+
+QTEST_MAIN(TestReturnCommands)
+#include "tst_returncommands.moc"

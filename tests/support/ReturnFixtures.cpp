@@ -1,0 +1,78 @@
+#include "ReturnFixtures.h"
+#include "BaseTaxPage.h"
+#include "CFamilyTaxData.h"
+#include "DataNewReturnBasic.h"
+#include "FormTypes.h"
+#include "Form_Return.h"
+#include "ScrollTaxForm.h"
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTimer>
+CFamilyTaxData *ReturnFixtures::newSingle(const QString &first, const QString &last)
+{
+    DataNewReturnBasic d;
+    d.fld_FirstName = CString(first);
+    d.fld_LastName = CString(last);
+    d.fld_TaxPronv = int(PROV_NR);
+    d.fld_MaritalStatus = 5;
+    auto *f = new CFamilyTaxData(MODE_NEW_RETURN);
+    f->NewData(&d);
+    f->Calculate(FROM_NONE, nullptr);
+    return f;
+}
+
+CFamilyTaxData *ReturnFixtures::newCoupled()
+{
+    CFamilyTaxData *f = newSingle(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    CFamilyTaxData *other = newSingle(QStringLiteral("Bo"), QStringLiteral("Lee"));
+    f->CoupleTaxReturn(other);
+    other->FreeData();
+    delete other;
+    f->setCurIndv(CFamilyTaxData::kTaxpayer);
+    f->NewSlipData(SLIP_T4, 0, 0);
+    STRUCT_SLIPDATA_ITEM_2004 *t5 = f->NewSlipData(SLIP_T5, 0, 0);
+    f->ShareTaxSlipWithSpouse(t5->pSlip, 0);
+    f->NewFormDataItem(ENUMTYPE_FORM(125), 0, true, 0, true);
+    f->NewFormDataItem(ENUMTYPE_FORM(125), 0, true, 0, true);
+    f->NewNoteData(0);
+    f->setCurIndv(CFamilyTaxData::kSpouse);
+    f->NewSlipData(SLIP_T4, 0, 0);
+    f->setCurIndv(CFamilyTaxData::kTaxpayer);
+    f->Calculate(FROM_NONE, nullptr);
+    return f;
+}
+
+void ReturnFixtures::whenModal(std::function<void(QWidget *)> drive)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, drive]() {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        drive(w);
+    });
+    timer->start();
+}
+
+BaseTaxPage *ReturnFixtures::shownPage(Form_Return *w)
+{
+    auto *scroll = qobject_cast<ScrollTaxForm *>(w->tabWidget()->currentWidget());
+    return scroll ? qobject_cast<BaseTaxPage *>(scroll->getCtntWgt()) : nullptr;
+}
+
+QByteArray ReturnFixtures::bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString ReturnFixtures::resultText(Form_Return *w)
+{
+    return static_cast<QLabel *>(w->resultLine(1))->text();
+}
+

@@ -1,0 +1,25 @@
+#pragma once
+// Returns and helpers the return-window tests share.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class BaseTaxPage;
+class CFamilyTaxData;
+class Form_Return;
+class QWidget;
+
+class ReturnFixtures
+{
+public:
+    // A new single return (jurisdiction 14, single) made as the wizard makes it.
+    static CFamilyTaxData *newSingle(const QString &first, const QString &last);
+    // A coupled return: the taxpayer with a T4, a T5 shared with the spouse,
+    // two T2125s and a note; the spouse with a T4 of her own.
+    static CFamilyTaxData *newCoupled();
+    // Runs `drive` on the next modal widget once it is shown.
+    static void whenModal(std::function<void(QWidget *)> drive);
+    static BaseTaxPage *shownPage(Form_Return *w);
+    static QByteArray bytesOf(const QString &path);
+    static QString resultText(Form_Return *w);
+};
