@@ -101,8 +101,6 @@ void TestReturnWindow::newEditSaveReopen()
     w->folderView()->ShowItem(FROM_SLIP, t4->id);
     QCOMPARE(w->currentForm(), t4->pSlip);
     const QString before = RF::resultText(w);
-    double refundBefore = 0;
-    w->document()->getFedAmountClaimed(484, refundBefore);
     auto *box14 = qobject_cast<QLineEdit *>(RF::shownPage(w)->editorFor(QStringLiteral("box14")));
     QVERIFY(box14);
     box14->setFocus();
@@ -114,12 +112,11 @@ void TestReturnWindow::newEditSaveReopen()
     CString expectedLine, sp, fam;
     w->document()->getFamilyResult(expectedLine, sp, fam);
     QCOMPARE(after, QString(expectedLine));
-    double refundAfter = 0;
-    w->document()->getFedAmountClaimed(484, refundAfter);
-    if (refundAfter != refundBefore)
-        QVERIFY2(after != before, qPrintable(before + " / " + after));
-    else
-        qWarning("the calculation gave the same refund for 52,000 of employment income");
+    // The T4 reached the T1: its total income, and a result line that moved.
+    double totalIncome = 0;
+    w->document()->getFedAmountClaimed(150, totalIncome);
+    QCOMPARE(totalIncome, 52000.0);
+    QVERIFY2(after != before, qPrintable(before + " / " + after));
     QVERIFY(w->isChanged());
 
     // Save asks for a name (the return has none), then the window is unchanged.
