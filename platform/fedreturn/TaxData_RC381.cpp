@@ -1,4 +1,5 @@
 #include "TaxData_RC381.h"
+#include "CppAmountsToT1.h"
 #include "CppContributionCalc.h"
 #include "TaxData_T1New.h"
 #include "TaxParams2024.h"
@@ -50,15 +51,7 @@ void TaxData_RC381::Calculate01()
 
 void TaxData_RC381::getCPPRelatedAmounts(TaxData_T1New *t1) const
 {
-    if (!t1)
-        return;
-    t1->cppEmploymentCredit = employmentCredit.value();
-    t1->cppEnhancedDeduction = enhancedDeduction.value();
-    t1->cppEnhancedEmployment = enhancedPart.value();
-    t1->cpp2Employment = secondPart.value();
-    t1->cppSelfEmploymentCredit = selfCredit.value();
-    t1->cppSelfEmploymentDeduction = selfDeduction.value();
-    t1->cppPayableSelfEmployment = selfContribution.value();
+    copyCppAmountsToT1(*this, t1);
 }
 
 void TaxData_RC381::FillTestValues()
