@@ -48,6 +48,8 @@ void TestReturnScenario::initTestCase()
 {
     CMessageHook::setMode(CMessageHook::Scripted);
     QCOMPARE(TabWndApp::getMainApp()->initApp(), 0);
+    // The window's latest-version query goes to a closed local port, never outside.
+    TabWndApp::getMainApp()->getConfig().CorvellaWebServer = "127.0.0.1:1";
     QApplication::setQuitOnLastWindowClosed(false);
     MainWindowReturnHost::install(window());
     window()->resize(1280, 800);

@@ -20,7 +20,13 @@ public:
         QFile::setPermissions(m_home.filePath("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // the guard's key files live in the temporary folder: share it with the children
         qputenv("TMPDIR", tmp().toUtf8());
+        // The window's latest-version query goes to a closed local port, never outside.
+        QDir().mkpath(appData() + "/run");
+        QFile ini(appData() + "/run/gr_path.ini");
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write(kIni);
     }
+    static constexpr const char *kIni = "CorvellaWebServer=127.0.0.1:1\n";
     ~World()
     {
         // Killed instances leave their segment and lock semaphore behind; the
@@ -133,7 +139,7 @@ void TestStartup::secondInstanceIsRefused()
     QCOMPARE(first.state(), QProcess::Running);
 
     // with Allow2nd a second instance starts as usual
-    QVERIFY(writeFile(w.appData() + "/run/gr_path.ini", "Allow2nd=yes\n"));
+    QVERIFY(writeFile(w.appData() + "/run/gr_path.ini", QByteArray(World::kIni) + "Allow2nd=yes\n"));
     QProcess allowed;
     w.start(allowed);
     QVERIFY(allowed.waitForStarted());
