@@ -82,7 +82,8 @@ void TestReturnEvents::refreshAndAddressEvents()
     QCOMPARE(city->text(), QStringLiteral("Halifax"));
 
     // 5001 copies the mailing address into the spouse's return and says so.
-    QCoreApplication::sendEvent(w, new MyEvent(5001));
+    MyEvent copyAddress(5001);
+    QCoreApplication::sendEvent(w, &copyAddress);
     QCOMPARE(CMessageHook::lastText(), QStringLiteral("Mailing address is copied into spouse's return!"));
     auto *spT1 = dynamic_cast<TaxData_T1New *>(w->document()->getNonCurIndvTaxData()->GetFormData(ENUMTYPE_FORM(1), false));
     QCOMPARE(QString(spT1->city.value()), QStringLiteral("Halifax"));
