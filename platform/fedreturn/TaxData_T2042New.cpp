@@ -1,4 +1,5 @@
 #include "TaxData_T2042New.h"
+#include "OwnedStatementSync.h"
 #include "CFormTestValues.h"
 
 TaxData_T2042New::TaxData_T2042New() : CTaxData_Form(FROM_FORM, 21)
@@ -99,18 +100,7 @@ bool TaxData_T2042New::HasSharedComponent()
 
 void TaxData_T2042New::SyncSharedCopy(CTaxData_Form *changedTwin)
 {
-    auto *twin = qobject_cast<TaxData_T2042New *>(changedTwin);
-    if (!twin || twin == this)
+    if (!syncOwnedStatement(*this, changedTwin, &TaxData_T2042New::t1Identity))
         return;
-    // Owner identity and share stay this person's; everything else follows the twin.
-    const auto keep_ownerName = ownerName;
-    const auto keep_sin = sin;
-    const auto keep_ownershipPercent = ownershipPercent;
-    const auto keep_t1Identity = t1Identity;
-    copyFieldsFrom(*twin);
-    ownerName = keep_ownerName;
-    sin = keep_sin;
-    ownershipPercent = keep_ownershipPercent;
-    t1Identity = keep_t1Identity;
     Calculate01();
 }

@@ -1,4 +1,5 @@
 #include "TaxData_T2121New.h"
+#include "OwnedStatementSync.h"
 #include "CFormTestValues.h"
 
 TaxData_T2121New::TaxData_T2121New() : CTaxData_Form(FROM_FORM, 51)
@@ -80,16 +81,7 @@ bool TaxData_T2121New::HasSharedComponent()
 
 void TaxData_T2121New::SyncSharedCopy(CTaxData_Form *changedTwin)
 {
-    auto *twin = qobject_cast<TaxData_T2121New *>(changedTwin);
-    if (!twin || twin == this)
+    if (!syncOwnedStatement(*this, changedTwin))
         return;
-    // Owner identity and share stay this person's; everything else follows the twin.
-    const auto keep_ownerName = ownerName;
-    const auto keep_sin = sin;
-    const auto keep_ownershipPercent = ownershipPercent;
-    copyFieldsFrom(*twin);
-    ownerName = keep_ownerName;
-    sin = keep_sin;
-    ownershipPercent = keep_ownershipPercent;
     Calculate01();
 }

@@ -1,4 +1,5 @@
 #include "TaxData_T776New.h"
+#include "OwnedStatementSync.h"
 #include "CFormTestValues.h"
 
 TaxData_T776New::TaxData_T776New() : CTaxData_Form(FROM_FORM, 12)
@@ -102,18 +103,7 @@ bool TaxData_T776New::HasSharedComponent()
 
 void TaxData_T776New::SyncSharedCopy(CTaxData_Form *changedTwin)
 {
-    auto *twin = qobject_cast<TaxData_T776New *>(changedTwin);
-    if (!twin || twin == this)
+    if (!syncOwnedStatement(*this, changedTwin, &TaxData_T776New::runningRental))
         return;
-    // Owner identity and share stay this person's; everything else follows the twin.
-    const auto keep_ownerName = ownerName;
-    const auto keep_sin = sin;
-    const auto keep_ownershipPercent = ownershipPercent;
-    const auto keep_runningRental = runningRental;
-    copyFieldsFrom(*twin);
-    ownerName = keep_ownerName;
-    sin = keep_sin;
-    ownershipPercent = keep_ownershipPercent;
-    runningRental = keep_runningRental;
     Calculate01();
 }
