@@ -630,7 +630,7 @@ void CSlipTotals::prepare(STRUCT_SLIPDATA_CALCULATION &t, std::set<ENUMTYPE_FORM
     if (nonZero(t.dT5Box13) || nonZero(t.dT5Box11) || nonZero(t.dT5Box25) || nonZero(t.dT5Box14)
         || nonZero(t.dT5Box15) || nonZero(t.dT5Box17Other) || nonZero(t.dT5Box19Other))
         requireForm(FORM_FED_WORKSHEET, forms);
-    if (nonZero(t.dT5Box18))
+    if (nonZero(t.dT5Box18) || nonZero(t.dT5Box34))
         requireForm(FORM_SCH3, forms);
     if (nonZero(t.dT2202PartTimeMonths) || nonZero(t.dT2202FullTimeMonths) || nonZero(t.dT2202FeesWithPartTime)
         || nonZero(t.dT2202FeesWithoutPartTime))
@@ -656,7 +656,7 @@ void CSlipTotals::prepare(STRUCT_SLIPDATA_CALCULATION &t, std::set<ENUMTYPE_FORM
     if (nonZero(t.dT4PSA) || nonZero(t.dT4PSB) || nonZero(t.dT4PSC) || nonZero(t.dT4PSD) || nonZero(t.dT4PSE)
         || nonZero(t.dT4PSF))
         requireForm(FORM_FED_WORKSHEET, forms);
-    if (nonZero(t.dT4PSGOther))
+    if (nonZero(t.dT4PSGOther) || nonZero(t.dT4PSGInd1))
         requireForm(FORM_SCH3, forms);
     if (nonZero(t.dT4PSL))
         requireForm(FORM_T2209, forms);
