@@ -656,7 +656,7 @@ void CSlipTotals::prepare(STRUCT_SLIPDATA_CALCULATION &t, std::set<ENUMTYPE_FORM
     if (nonZero(t.dT4PSA) || nonZero(t.dT4PSB) || nonZero(t.dT4PSC) || nonZero(t.dT4PSD) || nonZero(t.dT4PSE)
         || nonZero(t.dT4PSF))
         requireForm(FORM_FED_WORKSHEET, forms);
-    if (nonZero(t.dT4PSGOther) || nonZero(t.dT4PSGInd1))
+    if (nonZero(t.dT4PSGOther))
         requireForm(FORM_SCH3, forms);
     if (nonZero(t.dT4PSL))
         requireForm(FORM_T2209, forms);

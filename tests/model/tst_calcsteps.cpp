@@ -13,6 +13,8 @@
 #include "TaxData_Sch7.h"
 #include "TaxData_Slip_T4.h"
 #include "TaxData_Slip_T4A.h"
+#include "TaxData_Slip_T3.h"
+#include "TaxData_Slip_T4PS.h"
 #include "TaxData_Slip_T5.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T2042New.h"
@@ -221,6 +223,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void wholeReturns_data();
     void wholeReturns();
+    void slipGainsReachLine12700_data();
+    void slipGainsReachLine12700();
     void recalculationIsFixedPoint_data();
     void recalculationIsFixedPoint();
     void writtenReadAndRecalculatedComparesEqual_data();
@@ -369,6 +373,41 @@ void TestCalcSteps::wholeReturns()
     QCOMPARE(ks->totalIncome.value(), total);
     QCOMPARE(ks->taxableIncome.value(), taxable);
     QCOMPARE(ks->refund.value(), t1->refund.value());
+}
+
+// Each slip's capital gain reaches line 12700 at 50% through Schedule 3,
+// which the slip brings in.
+void TestCalcSteps::slipGainsReachLine12700_data()
+{
+    QTest::addColumn<int>("slip");
+    QTest::addColumn<double>("gain");
+    QTest::addColumn<double>("line12700");
+    QTest::newRow("T5 box 18") << int(SLIP_T5) << 6000.0 << 3000.0;
+    QTest::newRow("T5 box 34") << int(SLIP_T5 + 100) << 2000.0 << 1000.0;
+    QTest::newRow("T3 box 21") << int(SLIP_T3) << 4000.0 << 2000.0;
+    QTest::newRow("T4PS amount G") << int(SLIP_T4PS) << 1000.0 << 500.0;
+}
+
+void TestCalcSteps::slipGainsReachLine12700()
+{
+    QFETCH(int, slip);
+    QFETCH(double, gain);
+    CFamilyTaxData fam(MODE_FROM_FILE);
+    IndividualTaxData *tp = fam.getTaxpayer();
+    TaxData_T1New *t1 = newPerson(tp, PROV_NR, QDate(1980, 5, 1), 5);
+    if (slip == SLIP_T5) {
+        newSlip<TaxData_Slip_T5>(tp, SLIP_T5)->box18 = gain;
+    } else if (slip == SLIP_T5 + 100) {
+        newSlip<TaxData_Slip_T5>(tp, SLIP_T5)->box34 = gain;
+    } else if (slip == SLIP_T3) {
+        newSlip<TaxData_Slip_T3>(tp, SLIP_T3)->box21 = gain;
+    } else {
+        newSlip<TaxData_Slip_T4PS>(tp, SLIP_T4PS)->amtG = gain;
+    }
+    fam.Calculate(FROM_NONE, nullptr);
+    QVERIFY(tp->GetFormData(FORM_SCH3, false));
+    QTEST(t1->taxableCapitalGains.value(), "line12700");
+    QTEST(t1->totalIncome.value(), "line12700");
 }
 
 void TestCalcSteps::recalculationIsFixedPoint_data()

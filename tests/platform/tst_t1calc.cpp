@@ -23,6 +23,7 @@ private Q_SLOTS:
     void status();
     void names();
     void spouseTransferFigure();
+    void dividendLineAndMinimumTax();
     void t1159();
     void summaryPasswordStaysOutOfRecord();
 };
@@ -339,6 +340,40 @@ void TestT1Calc::names()
 }
 
 // The age amount of a spouse and the spouse's income at the lowest rate.
+// Line 12010 is the taxable amount of dividends other than eligible; line 41700
+// takes the minimum tax when it is larger, and the surtax then follows it.
+void TestT1Calc::dividendLineAndMinimumTax()
+{
+    TaxData_T1New t1;
+    t1.setMainTaxProvince(PROV_NR);
+    t1.dateOfBirth = QDate(1980, 1, 1);
+    t1.employmentIncome = 60000.0;
+    t1.cppEmploymentCredit = 2796.75;
+    t1.cppEnhancedDeduction = 565.0;
+    t1.eiPremiums = 996.0;
+    t1.taxableDividends = 2530.0; // eligible 1,000 x 1.38 + other 1,000 x 1.15
+    t1.eligibleDividends = 1380.0;
+    t1.CalculatePass();
+    QCOMPARE(t1.otherDividends.value(), 1150.0);
+
+    // Net 62,530 - 565 = 61,965; tax 8,380.05 + 6,098 x 20.5% (1,250.09) = 9,630.14;
+    // credits 3,139.61; dividend credit 1,380 x 15.0198% + 1,150 x 9.0301% = 311.12;
+    // line 41600 = 6,179.41.
+    QCOMPARE(t1.line41600.value(), 6179.41);
+    t1.minimumTaxAmount = 7000.0;
+    t1.CalculateField429AndNonResiSurTax();
+    t1.CalculateField417(true);
+    QCOMPARE(t1.line41700.value(), 7000.0);
+    QCOMPARE(t1.nonResidentSurtax.value(), 3360.0); // 48% of the minimum tax
+    t1.minimumTaxAmount = 5000.0; // smaller: the regular tax stays, and its surtax
+    t1.CalculateField429AndNonResiSurTax();
+    t1.CalculateField417(true);
+    QCOMPARE(t1.line41700.value(), 6179.41);
+    QCOMPARE(t1.nonResidentSurtax.value(), 2966.12); // 48% x 6,179.41
+    t1.CalculateField417(false); // no T691: line 41600 whatever the figure
+    QCOMPARE(t1.line41700.value(), 6179.41);
+}
+
 void TestT1Calc::spouseTransferFigure()
 {
     // 8,790 - 15% x (50,000 - 44,325) = 7,938.75.
