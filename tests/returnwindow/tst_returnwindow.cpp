@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include "AppServices.h"
 #include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void wizardRefusesBlankLastNameAndInventsNoSpouseDate();
     void treeOfCoupledReturn();
     void treeContextMenuBySelection();
+    void headingsShowTheirQuickHelp();
 
 private:
     CT1AppConfig m_config;
@@ -252,6 +254,31 @@ void TestReturnWindow::treeContextMenuBySelection()
     tree->setCurrentItem(tree->headingWizards());
     QVERIFY(!tree->getSelectedData(k, type, id));
     QCOMPARE(k, -1);
+}
+
+void TestReturnWindow::headingsShowTheirQuickHelp()
+{
+    TestReturnHost host;
+    Form_Return *w = host.presentAReturn(nullptr, RF::newSingle(QStringLiteral("Ho"), QStringLiteral("Pe")));
+    FolderView *tree = w->folderView();
+    const struct
+    {
+        QTreeWidgetItem *item;
+        const char *title; // the page's own title: the page was found and read
+    } cases[] = {
+        {tree->headingStart(), "Starting a return"},
+        {tree->headingSlips(), "Entering slips"},
+        {tree->headingWizards(), "Brisk Wizard"},
+        {tree->headingForms(), "Tax forms, the result and filing"},
+    };
+    for (const auto &c : cases) {
+        tree->setCurrentItem(c.item);
+        QCOMPARE(w->tabWidget()->count(), 1);
+        auto *browser = w->tabWidget()->widget(0)->findChild<QTextBrowser *>();
+        QVERIFY2(browser, c.title);
+        QCOMPARE(browser->document()->metaInformation(QTextDocument::DocumentTitle), QLatin1String(c.title));
+        QVERIFY(!browser->toPlainText().trimmed().isEmpty());
+    }
 }
 
 QTEST_MAIN(TestReturnWindow)
