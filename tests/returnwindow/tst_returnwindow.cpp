@@ -110,10 +110,11 @@ void TestReturnWindow::newEditSaveReopen()
     QTest::keyClick(box14, Qt::Key_Return);
     QCOMPARE(t4->pSlip->amount(QStringLiteral("box14")), 52000.0);
     const QString after = RF::resultText(w);
-    // The line shows the return's figure after the recalculation the edit ran.
-    CString expectedLine, sp, fam;
-    w->document()->getFamilyResult(expectedLine, sp, fam);
-    QCOMPARE(after, QString(expectedLine));
+    // The line shows the figure of the recalculation the edit ran: 52,000 of
+    // employment, nothing deducted. Tax 52,000 x 15% = 7,800.00; credits
+    // (basic 15,705 + Canada employment 1,433) x 15% = 2,570.70; basic
+    // federal tax 5,229.30; surtax 48% = 2,510.06; balance due 7,739.36.
+    QCOMPARE(after, QStringLiteral("Ann [Bal. Due: 7739.36]"));
     // The T4 reached the T1: its total income, and a result line that moved.
     double totalIncome = 0;
     w->document()->getFedAmountClaimed(150, totalIncome);
