@@ -343,6 +343,35 @@ private slots:
         QVERIFY(!p->isDataTypeSerializationSkipped(1));
     }
 
+    void typesThatCannotBeMade_data()
+    {
+        QTest::addColumn<bool>("slip");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("result");
+        QTest::newRow("form type with no class") << false << 250 << -3;
+        QTest::newRow("slip type with no class") << true << 99 << -4;
+    }
+
+    void typesThatCannotBeMade()
+    {
+        QFETCH(bool, slip);
+        QFETCH(int, type);
+        RecordWriter w;
+        w.i(66098).i(2024).i(0).i(0).reserved("").i(500).i(14);
+        if (slip) {
+            w.i(1).i(1).i(101).i(0).object(CFormFactory::AllocFedFormData(1), 66098, 0);
+            w.i(1).i(type).i(110).i(0);
+        } else {
+            w.i(1).i(type).i(101).i(0);
+        }
+        // What follows the record is never reached.
+        w.raw(QByteArray(64, 'x'));
+        int result = -99;
+        Family back = read(w.bytes, result);
+        QTEST(result, "result");
+        QVERIFY(CMessageHook::shown().isEmpty());
+    }
+
     void oldBarcodeSearchLooksOnlyAhead()
     {
         // The run of "b" must start within the first n - 8 bytes seen: past

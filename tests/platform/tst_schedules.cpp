@@ -154,18 +154,19 @@ void TestSchedules::donations_data()
     QTest::addColumn<double>("taxable");
     QTest::addColumn<int>("deceased");
     QTest::addColumn<double>("credit");
+    QTest::addColumn<double>("unclaimed"); // gifts left for a later year
 
-    QTest::newRow("below 200") << 150.0 << 60000.0 << 60000.0 << 0 << 22.5;          // 150 x 15%
-    QTest::newRow("exactly 200") << 200.0 << 60000.0 << 60000.0 << 0 << 30.0;        // 200 x 15%
-    QTest::newRow("above 200") << 1000.0 << 60000.0 << 60000.0 << 0 << 262.0;        // 30 + 800 x 29%
-    QTest::newRow("top bracket") << 1000.0 << 300000.0 << 300000.0 << 0 << 294.0;    // 30 + 800 x 33%
+    QTest::newRow("below 200") << 150.0 << 60000.0 << 60000.0 << 0 << 22.5 << 0.0;          // 150 x 15%
+    QTest::newRow("exactly 200") << 200.0 << 60000.0 << 60000.0 << 0 << 30.0 << 0.0;        // 200 x 15%
+    QTest::newRow("above 200") << 1000.0 << 60000.0 << 60000.0 << 0 << 262.0 << 0.0;        // 30 + 800 x 29%
+    QTest::newRow("top bracket") << 1000.0 << 300000.0 << 300000.0 << 0 << 294.0 << 0.0;    // 30 + 800 x 33%
     // Only part paid out of income above 246,752: 30 + 300 x 33% + 500 x 29% = 274.00.
-    QTest::newRow("partly top bracket") << 1000.0 << 247052.0 << 247052.0 << 0 << 274.0;
+    QTest::newRow("partly top bracket") << 1000.0 << 247052.0 << 247052.0 << 0 << 274.0 << 0.0;
     // Limited to 75% of 8,000 = 6,000: 30 + 5,800 x 29% = 1,712.00.
-    QTest::newRow("income limit") << 10000.0 << 8000.0 << 8000.0 << 0 << 1712.0;
+    QTest::newRow("income limit") << 10000.0 << 8000.0 << 8000.0 << 0 << 1712.0 << 4000.0; // 10,000 - 6,000 carried forward
     // Year of death: 100% of 8,000: 30 + 7,800 x 29% = 2,292.00.
-    QTest::newRow("year of death") << 10000.0 << 8000.0 << 8000.0 << 1 << 2292.0;
-    QTest::newRow("none") << 0.0 << 8000.0 << 8000.0 << 0 << 0.0;
+    QTest::newRow("year of death") << 10000.0 << 8000.0 << 8000.0 << 1 << 2292.0 << 2000.0; // 10,000 - 8,000 carried forward
+    QTest::newRow("none") << 0.0 << 8000.0 << 8000.0 << 0 << 0.0 << 0.0;
 }
 
 void TestSchedules::donations()
@@ -181,7 +182,7 @@ void TestSchedules::donations()
     s9.deceased = deceased;
     QTEST(s9.Calculate01(), "credit");
     QTEST(s9.donationCredit.value(), "credit");
-    QCOMPARE(s9.unclaimedGifts.value(), gifts - s9.giftsClaimed);
+    QTEST(s9.unclaimedGifts.value(), "unclaimed");
 }
 
 void TestSchedules::rrspLimit()

@@ -153,7 +153,9 @@ void TestT1Calc::federalTax()
     QCOMPARE(t1.totalTaxDeducted.value(), taxDeducted);
     QTEST(t1.refund.value(), "refund");
     QTEST(t1.balanceOwing.value(), "owing");
-    QCOMPARE(t1.balance.value(), t1.balanceOwing - t1.refund);
+    QFETCH(double, refund);
+    QFETCH(double, owing);
+    QCOMPARE(t1.balance.value(), owing - refund);
 
     double lines[TaxData_T1New::kCreditLines];
     t1.GetCreditLines(lines);
