@@ -5,6 +5,7 @@
 #include "CFamilyTaxData.h"
 #include "CMessageHook.h"
 #include "CWebInfoUtil.h"
+#include "QWebClient.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -114,6 +115,8 @@ int TabWndApp::initApp()
     s_appTitle = editionTitle(s_appPurpose);
     if (m_config.MODEDEBUG)
         s_appTitle += QStringLiteral(" - Testing");
+    // Only the test mode lets the web client trust a CA named by the environment.
+    QWebClient::setTestMode(m_config.MODEDEBUG);
     WriteRunLogFile(folders.toUtf8().constData());
 
     makeFolderExists(m_config.RetPath);
