@@ -4,6 +4,7 @@
 #include "CImportLastYear.h"
 #include "CMessageHook.h"
 #include "CSetCoupledFlagObj.h"
+#include "FileUtil.h"
 #include "FormPredicates.h"
 #include "MyDataStream.h"
 #include "shell/AppServices.h"
@@ -485,8 +486,9 @@ int CFamilyTaxData::_extraSerialize(unsigned char, MyDataStream &ar)
 
 CFamilyTaxData *CFamilyTaxData::serializeFromFile(const CString &path, int &result)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file: a FIFO or a device would block or never end.
+    QFile file;
+    if (!openRegularFileForReading(file, path)) {
         result = kResultCannotOpen;
         return nullptr;
     }

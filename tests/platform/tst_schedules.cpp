@@ -362,15 +362,29 @@ void TestSchedules::smallSchedules()
     s12.eligibleExpenses = 60000.0;
     QCOMPARE(s12.Calculate01(), 7500.0); // 15% of the 50,000 maximum
 
+    // Section 217: the tax withheld is claimed on line 43700 from the slips
+    // and does not reach the result. Taxable income 20,000 (tax 3,000.00);
+    // net world income 65,867: tax 55,867 x 15% = 8,380.05 + 10,000 x 20.5%
+    // = 2,050.00 -> 10,430.05; at that rate on 20,000: 10,430.05 x 20,000 /
+    // 65,867 = 3,167.00; the adjustment is 167.00.
     TaxData_SchC c;
     c.oasPension = 8000.0;
     c.pensionIncome = 12000.0;
     c.nr4TaxWithheld = 5000.0;
     c.taxableIncome = 20000.0;
-    c.taxAmount1 = 1200.0;
+    c.worldIncome = 65867.0;
     c.Calculate();
     QCOMPARE(c.eligibleIncome.value(), 20000.0);
-    QCOMPARE(c.result.value(), 3800.0);
+    QCOMPARE(c.greaterIncome.value(), 65867.0);
+    QCOMPARE(c.taxAmount1.value(), 3000.0);
+    QCOMPARE(c.taxAmount2.value(), 10430.05);
+    QCOMPARE(c.result.value(), 167.0);
+    // Deductions of part 2 bring world income below taxable income: the
+    // brackets' own tax stands (no adjustment).
+    c.worldDeductions = 50000.0;
+    c.Calculate();
+    QCOMPARE(c.greaterIncome.value(), 20000.0);
+    QCOMPARE(c.result.value(), 0.0);
 }
 
 void TestSchedules::capitalGains()
