@@ -13,8 +13,27 @@
 #include "TaxData_TaxNote.h"
 #include "support/ReturnBuilder.h"
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
+#include <dlfcn.h>
 #include <sys/resource.h>
+#endif
+
+#ifdef Q_OS_UNIX
+// The last step of a save, putting the finished file in place of the old one,
+// is a rename. While armed, this process's renames fail as they do when the
+// folder goes away or the disk fails under it; otherwise they are the real one.
+static bool g_renameFails = false;
+extern "C" int rename(const char *from, const char *to)
+{
+    if (g_renameFails) {
+        errno = EIO;
+        return -1;
+    }
+    using Rename = int (*)(const char *, const char *);
+    static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
+    return real(from, to);
+}
 #endif
 
 namespace {
@@ -736,6 +755,30 @@ position 1 150 201
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.r24"});
 #endif
     }
+
+#ifdef Q_OS_UNIX
+    void failedCommitLeavesOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.r24");
+        Family old = build("jurisdiction 14\nform 1 id=101\n");
+        QCOMPARE(old->saveToFile(path), 0);
+        const QByteArray before = fileBytes(path);
+        Family changed = build(kCoupled);
+        QString error;
+        g_renameFails = true;
+        const int r = changed->saveToFile(path, &error);
+        g_renameFails = false;
+        QCOMPARE(r, CFamilyTaxData::kResultSaveFailed);
+        QVERIFY2(error.startsWith(QStringLiteral("The return file %1 could not be saved: ").arg(path)),
+                 qPrintable(error));
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.r24"});
+        // The same save goes through once the rename works again.
+        QCOMPARE(changed->saveToFile(path, &error), 0);
+        QVERIFY(fileBytes(path) != before);
+    }
+#endif
 
     void builderReportsTheLine()
     {
