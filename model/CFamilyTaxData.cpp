@@ -523,6 +523,12 @@ int CFamilyTaxData::saveToFile(const QString &path, QString *error)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
+    // Names and S.I.N.s: the new file is the owner's alone, whatever the umask
+    // or the mode of the file it replaces.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        return fail(file.errorString());
+    }
     int r = 0;
     {
         MyDataStream ar(&file, true);

@@ -840,11 +840,12 @@ int IndividualTaxData::writeRecord(MyDataStream &ar)
     m_iTaxYear = 2024;
     ar << qint32(m_iDataVersion) << qint32(m_iTaxYear) << qint32(0) << qint32(m_iOpaque);
 
-    // The password goes into the file only as a salted hash; a hash already
-    // made for the same password is kept, so saving twice gives the same bytes.
+    // The password goes into the file only as a salted slow hash; a hash of
+    // the current form made for the same password is kept, so saving twice
+    // gives the same bytes; an older form is replaced.
     if (m_strPassword.isEmpty())
         m_strPasswordStored.clear();
-    else if (!CReturnFilePassword::isHashed(m_strPasswordStored)
+    else if (!CReturnFilePassword::isCurrentForm(m_strPasswordStored)
              || !CReturnFilePassword::matches(m_strPasswordStored, m_strPassword))
         m_strPasswordStored = CReturnFilePassword::hash(m_strPassword);
     m_strFileText = kFileText;

@@ -538,10 +538,23 @@ private slots:
         }
     }
 
-    void legacyPlainPasswordSlot()
+    // Slots of older files: the plain password itself, and the salted
+    // SHA-256 form. Both open with the right password in any case, refuse a
+    // wrong one, and the next save writes the slow form instead.
+    void legacyPasswordSlots_data()
     {
+        QTest::addColumn<QString>("slot");
+        QTest::newRow("plain slot") << QString("Plain");
+        // salt "0123456789abcdef"; SHA-256("0123456789abcdef" + "plain") by a
+        // separate tool (Python hashlib), both in Base64
+        QTest::newRow("salted SHA-256") << QString("h1$MDEyMzQ1Njc4OWFiY2RlZg==$rn0+sGFSnDE0SemGshbohKUNF+FP+hB7l+chChwt39A=");
+    }
+
+    void legacyPasswordSlots()
+    {
+        QFETCH(QString, slot);
         RecordWriter w;
-        writePerson(w, 66098, 14, 100, {{1, 101, 0, 0}}, "Plain");
+        writePerson(w, 66098, 14, 100, {{1, 101, 0, 0}}, slot);
         writeEmptySpouse(w);
         w.tail();
         for (const auto &[typed, want] : {std::pair{"pLAIN", 0}, std::pair{"plai", 112}}) {
@@ -550,14 +563,17 @@ private slots:
             Family back = read(w.bytes, r);
             QCOMPARE(r, want);
             if (want == 0) {
-                // Saving again keeps the password, now as a hash.
+                // Saving again keeps the password, now in the slow form.
                 const QByteArray again = ReturnBuilder::toBytes(*back);
-                QVERIFY(w.bytes.contains(utf16be("Plain")));
+                QVERIFY(w.bytes.contains(utf16be(slot)));
+                QVERIFY(!again.contains(utf16be(slot)));
                 QVERIFY(!again.contains(utf16be("Plain")));
                 QVERIFY(CReturnFilePasswordIsHashed(back->getTaxpayer()->storedFilePassword()));
-                CMessageHook::pushInput("PLAIN");
-                Family third = read(again, r);
-                QCOMPARE(r, 0);
+                for (const auto &[typed2, want2] : {std::pair{"PLAIN", 0}, std::pair{"plainx", 112}}) {
+                    CMessageHook::pushInput(typed2);
+                    Family third = read(again, r);
+                    QCOMPARE(r, want2);
+                }
             }
         }
     }
@@ -795,7 +811,7 @@ position 1 150 201
     }
 
 private:
-    static bool CReturnFilePasswordIsHashed(const CString &stored) { return stored.startsWith("h1$"); }
+    static bool CReturnFilePasswordIsHashed(const CString &stored) { return stored.startsWith("p2$"); }
 };
 
 QTEST_GUILESS_MAIN(TestReturnFile)
