@@ -26,6 +26,7 @@
 #include "TaxData_Slip_T5006.h"
 #include "TaxData_Slip_T5013.h"
 #include "TaxData_T1New.h"
+#include "TaxParams2024.h"
 #include <algorithm>
 #include <cmath>
 
@@ -185,7 +186,7 @@ struct Walk
         if (present(s.box22) && (!nonZero(s.box16) || !int(s.ind9))) {
             double w = s.box18;
             if (present(s.box105) && int(s.scholarshipInd) != 1)
-                w += int(s.scholarshipInd) == 0 ? std::max(0.0, s.box105 - 500) : double(s.box105);
+                w += int(s.scholarshipInd) == 0 ? std::max(0.0, s.box105 - TaxParams2024::kScholarshipExemption) : double(s.box105);
             w += s.box28 + s.box30 + s.box40 + s.box107 + s.box127 + s.box198 + s.box199 + s.box200 + s.box202
                  + s.box203 + s.box204 + s.box211;
             t.dT4AIncomeWithheld += w;
@@ -629,7 +630,7 @@ void CSlipTotals::prepare(STRUCT_SLIPDATA_CALCULATION &t, std::set<ENUMTYPE_FORM
         w.slip(it->type, it->pSlip);
     }
     // The 500 exemption applies once, to the total.
-    t.dT4ATaxableScholarships += std::max(0.0, t.dT4ABox105Ind0 - 500) + t.dT4ABox105Taxable;
+    t.dT4ATaxableScholarships += std::max(0.0, t.dT4ABox105Ind0 - TaxParams2024::kScholarshipExemption) + t.dT4ABox105Taxable;
 
     if (nonZero(t.dT3Box21) || nonZero(t.dT3Box30) || nonZero(t.dT3Box37))
         requireForm(FORM_SCH3, forms);

@@ -42,6 +42,7 @@ struct TaxParams2024
     static constexpr double kHomeAccessibilityMax = 20000;
     static constexpr double kClergyResidenceMin = 10000; // of remuneration, when a third is less
     static constexpr double kDeathBenefitExemption = 10000;
+    static constexpr double kScholarshipExemption = 500; // scholarships without the education amount
 
     // Child care expense limits per child.
     static constexpr double kChildCareUnder7 = 8000;
