@@ -332,8 +332,9 @@ TaxData_T691New *CCalcFederal::minimumTaxForm()
     if (!t691) {
         // The income the minimum tax is figured on, before the dividend
         // gross-up is taken off: below the exemption no minimum tax can arise.
-        const double most = t->taxableIncome + addBacks + gains * (P::kMinTaxCapitalGainsInclusion / P::kCapitalGainsInclusion - 1.0)
-            + t->securityOptionsDeduction + P::kMinTaxDeductionShareAddedBack * std::max(0.0, cppDeductions);
+        const double untaxedGains = gains * (P::kMinTaxCapitalGainsInclusion / P::kCapitalGainsInclusion - 1.0);
+        const double most = t->taxableIncome + addBacks + untaxedGains + t->securityOptionsDeduction
+            + P::kMinTaxDeductionShareAddedBack * std::max(0.0, cppDeductions);
         if (most <= P::kMinTaxExemption)
             return nullptr;
         ensure(FORM_T691);
