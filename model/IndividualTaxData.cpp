@@ -21,6 +21,7 @@
 #include "FormPredicates.h"
 #include "FormTables.h"
 #include "MyDataStream.h"
+#include "TaxData_T1159.h"
 #include "TaxData_T1MNew.h"
 #include "FormCoreUtil.h"
 #include "FormPredicates.h"
@@ -839,11 +840,12 @@ int IndividualTaxData::writeRecord(MyDataStream &ar)
     m_iTaxYear = 2024;
     ar << qint32(m_iDataVersion) << qint32(m_iTaxYear) << qint32(0) << qint32(m_iOpaque);
 
-    // The password goes into the file only as a salted hash; a hash already
-    // made for the same password is kept, so saving twice gives the same bytes.
+    // The password goes into the file only as a salted slow hash; a hash of
+    // the current form made for the same password is kept, so saving twice
+    // gives the same bytes; an older form is replaced.
     if (m_strPassword.isEmpty())
         m_strPasswordStored.clear();
-    else if (!CReturnFilePassword::isHashed(m_strPasswordStored)
+    else if (!CReturnFilePassword::isCurrentForm(m_strPasswordStored)
              || !CReturnFilePassword::matches(m_strPasswordStored, m_strPassword))
         m_strPasswordStored = CReturnFilePassword::hash(m_strPassword);
     m_strFileText = kFileText;
@@ -1562,8 +1564,24 @@ bool IndividualTaxData::canBeCoupledReturn()
 
 CString IndividualTaxData::GetReturnStatusString(int)
 {
-    if (IsT1159Only())
-        return CString();
+    if (IsT1159Only()) {
+        // The T1159's own result: the tax on net rents, the surtax, the NR4
+        // tax withheld and what is left to pay or to refund (after any
+        // amounts paid).
+        auto *f = dynamic_cast<TaxData_T1159 *>(singleForm(kFormT1159));
+        if (!f)
+            return CString();
+        const double withheld = f->nr4TaxWithheld;
+        if (f->balanceOwing >= 0.009)
+            return CString::Formatted("[Net Rental Income]=%.2f [Federal Tax]=%.2f [Surtax]=%.2f [Tax Withheld]=%.2f "
+                                      "[Balance Due]=%.2f",
+                                      f->netRental.value(), f->federalTax.value(), f->surtax.value(), withheld,
+                                      f->balanceOwing.value());
+        return CString::Formatted("[Net Rental Income]=%.2f [Federal Tax]=%.2f [Surtax]=%.2f [Tax Withheld]=%.2f "
+                                  "[Refund]=%.2f",
+                                  f->netRental.value(), f->federalTax.value(), f->surtax.value(), withheld,
+                                  f->refund.value());
+    }
     if (!getT1())
         return CString("No tax return is opened.");
     double total = 0, net = 0, taxable = 0, owing = 0, refund = 0;

@@ -13,8 +13,27 @@
 #include "TaxData_TaxNote.h"
 #include "support/ReturnBuilder.h"
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
+#include <dlfcn.h>
 #include <sys/resource.h>
+#endif
+
+#ifdef Q_OS_UNIX
+// The last step of a save, putting the finished file in place of the old one,
+// is a rename. While armed, this process's renames fail as they do when the
+// folder goes away or the disk fails under it; otherwise they are the real one.
+static bool g_renameFails = false;
+extern "C" int rename(const char *from, const char *to)
+{
+    if (g_renameFails) {
+        errno = EIO;
+        return -1;
+    }
+    using Rename = int (*)(const char *, const char *);
+    static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
+    return real(from, to);
+}
 #endif
 
 namespace {
@@ -355,6 +374,35 @@ private slots:
         QVERIFY(!p->isDataTypeSerializationSkipped(1));
     }
 
+    void typesThatCannotBeMade_data()
+    {
+        QTest::addColumn<bool>("slip");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("result");
+        QTest::newRow("form type with no class") << false << 250 << -3;
+        QTest::newRow("slip type with no class") << true << 99 << -4;
+    }
+
+    void typesThatCannotBeMade()
+    {
+        QFETCH(bool, slip);
+        QFETCH(int, type);
+        RecordWriter w;
+        w.i(66098).i(2024).i(0).i(0).reserved("").i(500).i(14);
+        if (slip) {
+            w.i(1).i(1).i(101).i(0).object(CFormFactory::AllocFedFormData(1), 66098, 0);
+            w.i(1).i(type).i(110).i(0);
+        } else {
+            w.i(1).i(type).i(101).i(0);
+        }
+        // What follows the record is never reached.
+        w.raw(QByteArray(64, 'x'));
+        int result = -99;
+        Family back = read(w.bytes, result);
+        QTEST(result, "result");
+        QVERIFY(CMessageHook::shown().isEmpty());
+    }
+
     void oldBarcodeSearchLooksOnlyAhead()
     {
         // The run of "b" must start within the first n - 8 bytes seen: past
@@ -490,10 +538,23 @@ private slots:
         }
     }
 
-    void legacyPlainPasswordSlot()
+    // Slots of older files: the plain password itself, and the salted
+    // SHA-256 form. Both open with the right password in any case, refuse a
+    // wrong one, and the next save writes the slow form instead.
+    void legacyPasswordSlots_data()
     {
+        QTest::addColumn<QString>("slot");
+        QTest::newRow("plain slot") << QString("Plain");
+        // salt "0123456789abcdef"; SHA-256("0123456789abcdef" + "plain") by a
+        // separate tool (Python hashlib), both in Base64
+        QTest::newRow("salted SHA-256") << QString("h1$MDEyMzQ1Njc4OWFiY2RlZg==$rn0+sGFSnDE0SemGshbohKUNF+FP+hB7l+chChwt39A=");
+    }
+
+    void legacyPasswordSlots()
+    {
+        QFETCH(QString, slot);
         RecordWriter w;
-        writePerson(w, 66098, 14, 100, {{1, 101, 0, 0}}, "Plain");
+        writePerson(w, 66098, 14, 100, {{1, 101, 0, 0}}, slot);
         writeEmptySpouse(w);
         w.tail();
         for (const auto &[typed, want] : {std::pair{"pLAIN", 0}, std::pair{"plai", 112}}) {
@@ -502,14 +563,17 @@ private slots:
             Family back = read(w.bytes, r);
             QCOMPARE(r, want);
             if (want == 0) {
-                // Saving again keeps the password, now as a hash.
+                // Saving again keeps the password, now in the slow form.
                 const QByteArray again = ReturnBuilder::toBytes(*back);
-                QVERIFY(w.bytes.contains(utf16be("Plain")));
+                QVERIFY(w.bytes.contains(utf16be(slot)));
+                QVERIFY(!again.contains(utf16be(slot)));
                 QVERIFY(!again.contains(utf16be("Plain")));
                 QVERIFY(CReturnFilePasswordIsHashed(back->getTaxpayer()->storedFilePassword()));
-                CMessageHook::pushInput("PLAIN");
-                Family third = read(again, r);
-                QCOMPARE(r, 0);
+                for (const auto &[typed2, want2] : {std::pair{"PLAIN", 0}, std::pair{"plainx", 112}}) {
+                    CMessageHook::pushInput(typed2);
+                    Family third = read(again, r);
+                    QCOMPARE(r, want2);
+                }
             }
         }
     }
@@ -708,6 +772,30 @@ position 1 150 201
 #endif
     }
 
+#ifdef Q_OS_UNIX
+    void failedCommitLeavesOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.r24");
+        Family old = build("jurisdiction 14\nform 1 id=101\n");
+        QCOMPARE(old->saveToFile(path), 0);
+        const QByteArray before = fileBytes(path);
+        Family changed = build(kCoupled);
+        QString error;
+        g_renameFails = true;
+        const int r = changed->saveToFile(path, &error);
+        g_renameFails = false;
+        QCOMPARE(r, CFamilyTaxData::kResultSaveFailed);
+        QVERIFY2(error.startsWith(QStringLiteral("The return file %1 could not be saved: ").arg(path)),
+                 qPrintable(error));
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.r24"});
+        // The same save goes through once the rename works again.
+        QCOMPARE(changed->saveToFile(path, &error), 0);
+        QVERIFY(fileBytes(path) != before);
+    }
+#endif
+
     void builderReportsTheLine()
     {
         QString error;
@@ -723,7 +811,7 @@ position 1 150 201
     }
 
 private:
-    static bool CReturnFilePasswordIsHashed(const CString &stored) { return stored.startsWith("h1$"); }
+    static bool CReturnFilePasswordIsHashed(const CString &stored) { return stored.startsWith("p2$"); }
 };
 
 QTEST_GUILESS_MAIN(TestReturnFile)
