@@ -5,6 +5,7 @@
 // work on the return window that is the current page.
 #include "CString.h"
 #include <QMainWindow>
+#include <functional>
 
 namespace Ui {
 class MainWindow;
@@ -13,6 +14,7 @@ class CFamilyTaxData;
 class QLabel;
 class QMenu;
 class ReturnCommandHandler;
+class ReturnStructureCommands;
 class ReturnWindowBase;
 class TabWndApp;
 class ViewIntroduction;
@@ -173,6 +175,9 @@ private:
     // A command on the current return: false when no return window is current.
     bool forwardToReturn(const QString &command);
     void addTaxSlip(int slipType, const QString &command);
+    // A structure command on the current return window, after its visible
+    // page was stored; nothing without a current return window.
+    void runStructureCommand(const std::function<void(ReturnStructureCommands &)> &command);
     void changePageFontSize(int delta);
     static int fontSizeFromSetting(const QString &text);
 

@@ -1,10 +1,12 @@
 #include "TabWndApp.h"
 #include "CBasicEvent.h"
+#include "CBatchListReader.h"
 #include "CClock.h"
 #include "CFamilyTaxData.h"
 #include "CMessageHook.h"
 #include "CSecretCipher.h"
 #include "CWebInfoUtil.h"
+#include "QWebClient.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -143,6 +145,8 @@ int TabWndApp::initApp()
     s_appTitle = editionTitle(s_appPurpose);
     if (m_config.MODEDEBUG)
         s_appTitle += QStringLiteral(" - Testing");
+    // Only the test mode lets the web client trust a CA named by the environment.
+    QWebClient::setTestMode(m_config.MODEDEBUG);
     WriteRunLogFile(folders.toUtf8().constData());
 
     makeFolderExists(m_config.RetPath);
@@ -382,17 +386,26 @@ void TabWndApp::CmdlinePrintResult(const QString &folder, const QString &listFil
         report.write("====> no input file\n");
         return;
     }
-    QFile list(listFile);
-    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    CBatchListReader list;
+    if (!list.open(listFile)) {
         report.write("====> cannot open input file\n");
         return;
     }
     for (;;) {
-        QByteArray line = list.readLine(128);
+        // A line shorter than 3 characters (line feed included) ends the list.
+        bool cut = false;
+        QByteArray line = list.readLine(cut);
         if (line.size() < 3)
             break;
         if (line.endsWith('\n'))
             line.chop(1);
+        if (cut) {
+            // No return file has a path that long; the rest of the line was read past.
+            report.write(line + "\n");
+            report.write("cannot find return file\n\n");
+            report.flush();
+            continue;
+        }
         const QString path = (folder + QString::fromLatin1(line)).simplified();
         report.write(line + "\n");
         report.write(GetTaxResult(path).utf8() + "\n\n");

@@ -580,9 +580,10 @@ void TestMainWindow::commandsOnTheCurrentReturnOnly()
     openStub(QStringLiteral("a.r24"));
     action("actionTax_Planning")->trigger();
     QCOMPARE(CMessageHook::lastText(), QStringLiteral("\"Tax Planning\" is not available yet."));
-    action("actionAdd_T5_slip")->trigger();
-    QCOMPARE(CMessageHook::lastText(), QStringLiteral("\"Add T5 slip\" is not available yet."));
     const int before = CMessageHook::shown().size();
+    // A window without the structure commands takes none and says nothing.
+    action("actionAdd_T5_slip")->trigger();
+    QCOMPARE(CMessageHook::shown().size(), before);
     action("actionSet_Return_for_ReFile")->trigger();
     action("actionUn_set_Return_for_ReFile")->trigger();
     QCOMPARE(CMessageHook::shown().size(), before);
