@@ -235,6 +235,8 @@ void CCalcFederal::federalTax()
         schAB->totalCredits = t->totalNonRefundableCredits.value();
         schAB->sevenCredits = t->NonResidentCreditBaseAmounts();
         schAB->schCResult = schC ? schC->eligibleIncome.value() : 0.0;
+        schAB->linesNotWith217 = t->volunteerFirefighter + t->searchRescue + t->homeBuyersAmount
+            + t->adoptionExpenses + t->studentLoanInterest;
         schAB->CalculateSchB();
         t->allowedCredits = schAB->isF350MaybeRate90() ? t->totalNonRefundableCredits.value()
                                                         : schAB->GetF350CaculatedUnderRate90();

@@ -17,12 +17,19 @@ bool TaxData_SchA_B::passesWorldIncomeTest(double reportedNetIncome, double worl
 }
 
 double TaxData_SchA_B::creditsBelow90(double lineAmounts, double tuition, double donationCredit,
-                                      double totalCredits, double section217Income)
+                                      double totalCredits, double section217Income, double linesNotWith217)
 {
-    double allowed = (lineAmounts + tuition) * P::kLowestRate + donationCredit;
-    // Section 217 pages: an elector below 90% may claim the lesser of 15% of
-    // the eligible section 217 income and the total credits.
-    allowed = std::max(allowed, std::min(std::max(0.0, section217Income) * P::kLowestRate, totalCredits));
+    double allowed = 0;
+    if (section217Income >= P::kPresent) {
+        // Section 217 pages, Schedule B: whichever is less, 15% of the
+        // eligible section 217 income or line 35000 minus 15% of lines 31220,
+        // 31240, 31270, 31300 and 31900.
+        allowed = std::min(section217Income * P::kLowestRate,
+                           totalCredits - std::max(0.0, linesNotWith217) * P::kLowestRate);
+    } else {
+        // Income Tax Act s. 118.94.
+        allowed = (lineAmounts + tuition) * P::kLowestRate + donationCredit;
+    }
     return P::cents(std::max(0.0, std::min(totalCredits, allowed)));
 }
 
@@ -46,7 +53,8 @@ void TaxData_SchA_B::CalculateSchB()
 {
     const bool all = passesWorldIncomeTest(netIncome, worldNetIncome);
     rate90 = all ? 1 : 0;
-    creditsUnderRate90 = creditsBelow90(sevenCredits, tuitionCredits, donationCredit, totalCredits, schCResult);
+    creditsUnderRate90 = creditsBelow90(sevenCredits, tuitionCredits, donationCredit, totalCredits, schCResult,
+                                        linesNotWith217);
     allowedCredits = all ? totalCredits.value() : creditsUnderRate90.value();
 }
 

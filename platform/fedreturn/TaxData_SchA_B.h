@@ -23,6 +23,7 @@
     FIELD(Amt, totalCredits, "35000", "Total federal non-refundable tax credits", FD_None) \
     FIELD(Amt, sevenCredits, "", "CPP/QPP, EI, disability and student loan interest amounts (lines 30800, 31000, 31200, 31217, 31600, 31900)", FD_None) \
     FIELD(Amt, schCResult, "", "Income eligible for the section 217 election (Schedule C)", FD_None) \
+    FIELD(Amt, linesNotWith217, "", "Lines 31220, 31240, 31270, 31300 and 31900 (not allowed with the section 217 election below 90%)", FD_Calculated | FD_NotStored) \
     FIELD(Int, rate90, "", "At least 90% of net world income is reported in Canada", FD_Calculated) \
     FIELD(Amt, creditsUnderRate90, "", "Credits allowed below 90%", FD_Calculated) \
     FIELD(Amt, allowedCredits, "", "Allowable non-refundable tax credits", FD_Calculated)
@@ -46,10 +47,11 @@ public:
     static bool passesWorldIncomeTest(double reportedNetIncome, double worldNetIncome);
     // Schedule B below 90%: 15% of lines 30800, 31000, 31200, 31217, 31600,
     // 31900 (lineAmounts) and 32300 (tuition), plus the donations credit of
-    // line 34900; under a section 217 election at least the lesser of 15% of
-    // the eligible section 217 income and line 35000. Never above line 35000.
+    // line 34900. A section 217 elector (some eligible income) instead gets
+    // the lesser of 15% of that income and line 35000 less 15% of the lines
+    // that election does not allow (linesNotWith217). Never above line 35000.
     static double creditsBelow90(double lineAmounts, double tuition, double donationCredit, double totalCredits,
-                                 double section217Income);
+                                 double section217Income, double linesNotWith217);
 
     // Canadian-source income not on the return plus the net income from
     // outside Canada: what net world income adds to the net income of the T1.

@@ -506,7 +506,7 @@ bool TaxData_T1New::PassesWorldIncomeTest() const
 double TaxData_T1New::RestrictedNonResidentCredits() const
 {
     return TaxData_SchA_B::creditsBelow90(NonResidentCreditBaseAmounts(), tuitionAmount, donationCredit,
-                                          totalNonRefundableCredits, 0.0);
+                                          totalNonRefundableCredits, 0.0, 0.0);
 }
 
 void TaxData_T1New::CalculateField350AndField410_414()

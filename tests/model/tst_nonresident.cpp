@@ -99,8 +99,8 @@ void TestNonResident::wholeReturn_data()
                                                        << -6833.89;
     // The same with 40,013 abroad: world 74,013 (45.9%). Schedule C: tax on 74,013 = 8,380.05
     // + 18,146 x 20.5% = 3,719.93 -> 12,099.98; on 34,000 at that rate 12,099.98 x 34,000 / 74,013
-    // = 5,558.47, so 458.47 is added to the 5,100.00. Schedule B: no CPP/EI lines, but the lesser of
-    // 15% x 34,000 = 5,100 and line 35000 (3,974.25). Basic 1,584.22; surtax 760.43; payable
+    // = 5,558.47, so 458.47 is added to the 5,100.00. Schedule B: the lesser of 15% x 34,000 = 5,100
+    // and line 35000 (3,974.25, none of its lines disallowed). Basic 1,584.22; surtax 760.43; payable
     // 2,344.65: refund 6,155.35.
     QTest::newRow("section 217 below 90%") << 16 << born1954 << nr4s << 40013.0 << 34000.0 << 74013.0 << 3974.25
                                            << 5558.47 << 1584.22 << 760.43 << 8500.0 << -6155.35;

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void workersBenefit();
     void dividendsAndRepayment();
     void smallSchedules();
+    void scheduleBBelow90_data();
+    void scheduleBBelow90();
     void capitalGains();
     void carbonRebate();
     void importCarriesForward();
@@ -385,6 +387,50 @@ void TestSchedules::smallSchedules()
     c.Calculate();
     QCOMPARE(c.greaterIncome.value(), 20000.0);
     QCOMPARE(c.result.value(), 0.0);
+}
+
+void TestSchedules::scheduleBBelow90_data()
+{
+    QTest::addColumn<double>("lines");      // 30800, 31000, 31200, 31217, 31600, 31900
+    QTest::addColumn<double>("tuition");    // 32300
+    QTest::addColumn<double>("donation");   // 34900
+    QTest::addColumn<double>("total");      // 35000
+    QTest::addColumn<double>("income217");  // Schedule C eligible income
+    QTest::addColumn<double>("not217");     // 31220, 31240, 31270, 31300, 31900
+    QTest::addColumn<double>("allowed");
+    // (4,000 + 1,000) x 15% = 750 + 50 = 800.
+    QTest::newRow("non-resident") << 4000.0 << 1000.0 << 50.0 << 3000.0 << 0.0 << 0.0 << 800.0;
+    // 30,000 x 15% = 4,500 is more than line 35000.
+    QTest::newRow("never above line 35000") << 30000.0 << 0.0 << 0.0 << 3000.0 << 0.0 << 0.0 << 3000.0;
+    // Lesser of 20,000 x 15% = 3,000 and 3,974.25.
+    QTest::newRow("section 217, 15% of the income") << 4000.0 << 0.0 << 0.0 << 3974.25 << 20000.0 << 0.0
+                                                    << 3000.0;
+    // Lesser of 30,000 x 15% = 4,500 and 3,974.25 - 1,000 x 15% = 3,824.25.
+    QTest::newRow("section 217, line 35000 less its lines") << 0.0 << 0.0 << 0.0 << 3974.25 << 30000.0 << 1000.0
+                                                            << 3824.25;
+}
+
+// Schedule B of a return below 90%, without and with the section 217 election.
+void TestSchedules::scheduleBBelow90()
+{
+    QFETCH(double, lines);
+    QFETCH(double, tuition);
+    QFETCH(double, donation);
+    QFETCH(double, total);
+    QFETCH(double, income217);
+    QFETCH(double, not217);
+    TaxData_SchA_B ab;
+    ab.netIncome = 30000.0;
+    ab.worldNetIncome = 60000.0; // 50%
+    ab.sevenCredits = lines;
+    ab.tuitionCredits = tuition;
+    ab.donationCredit = donation;
+    ab.totalCredits = total;
+    ab.schCResult = income217;
+    ab.linesNotWith217 = not217;
+    ab.CalculateSchB();
+    QVERIFY(!ab.isF350MaybeRate90());
+    QTEST(ab.allowedCredits.value(), "allowed");
 }
 
 void TestSchedules::capitalGains()
