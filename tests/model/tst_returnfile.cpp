@@ -380,7 +380,7 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("result");
         QTest::newRow("form type with no class") << false << 250 << -3;
-        QTest::newRow("slip type with no class") << true << 99 << -4;
+        QTest::newRow("slip type with no class") << true << 12 << -4; // "no information"
     }
 
     void typesThatCannotBeMade()
