@@ -4,6 +4,7 @@
 #include "CImportLastYear.h"
 #include "CMessageHook.h"
 #include "CSetCoupledFlagObj.h"
+#include "FileUtil.h"
 #include "FormPredicates.h"
 #include "MyDataStream.h"
 #include "shell/AppServices.h"
@@ -495,8 +496,9 @@ int CFamilyTaxData::_extraSerialize(unsigned char, MyDataStream &ar)
 
 CFamilyTaxData *CFamilyTaxData::serializeFromFile(const CString &path, int &result)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file: a FIFO or a device would block or never end.
+    QFile file;
+    if (!openRegularFileForReading(file, path)) {
         result = kResultCannotOpen;
         return nullptr;
     }
@@ -531,6 +533,12 @@ int CFamilyTaxData::saveToFile(const QString &path, QString *error)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
+    // Names and S.I.N.s: the new file is the owner's alone, whatever the umask
+    // or the mode of the file it replaces.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        return fail(file.errorString());
+    }
     int r = 0;
     {
         MyDataStream ar(&file, true);

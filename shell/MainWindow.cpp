@@ -12,6 +12,8 @@
 #include "ViewIntroduction.h"
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -227,9 +229,42 @@ void MainWindow::actionShowWelcome()
     syncWndTitleAndStatus();
 }
 
+ReturnWindowBase *MainWindow::findOpenReturn(const QString &path) const
+{
+    if (path.isEmpty())
+        return nullptr;
+    const auto same = [](const QString &a, const QString &b) {
+        const QFileInfo fa(QDir::fromNativeSeparators(a)), fb(QDir::fromNativeSeparators(b));
+        const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
+        if (!ca.isEmpty() && !cb.isEmpty())
+            return ca == cb;
+        return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+    };
+    for (ReturnWindowBase *w : returnWindows())
+        if (same(w->getTitle(), path))
+            return w;
+    return nullptr;
+}
+
+bool MainWindow::closeChangedReturns()
+{
+    for (ReturnWindowBase *w : returnWindows()) {
+        if (!w->isChanged())
+            continue;
+        // asked in front, also when it was behind the start page or the other return
+        ui->stackedWidget->setCurrentWidget(w);
+        syncWndTitleAndStatus();
+        actionCloseReturn();
+        if (returnWindows().contains(w))
+            return false; // kept open: Cancel, or a save that failed
+    }
+    return true;
+}
+
 void MainWindow::actionQuit()
 {
-    QCoreApplication::quit();
+    if (closeChangedReturns())
+        QCoreApplication::quit();
 }
 
 void MainWindow::actionCloseReturn()
@@ -253,14 +288,10 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    for (ReturnWindowBase *w : returnWindows()) {
-        if (w->isChanged()) {
-            event->ignore();
-            actionCloseReturn();
-            return;
-        }
-    }
-    event->accept();
+    if (closeChangedReturns())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::showEvent(QShowEvent *event)

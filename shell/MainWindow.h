@@ -51,6 +51,9 @@ public:
     void removeReturnWindow(ReturnWindowBase *window);
 
     int openReturnCount() const { return m_openReturns; }
+    // The open return window whose file is path (the same file by its
+    // absolute, cleaned path), or none.
+    ReturnWindowBase *findOpenReturn(const QString &path) const;
     ReturnWindowBase *currentReturnWindow() const;
     QList<ReturnWindowBase *> returnWindows() const;
     CFamilyTaxData *_getCurFamilyData() const;
@@ -63,6 +66,12 @@ public:
     void setupContextMenu(int kind, QMenu *menu);
 
     void removeSelected();
+
+    // Runs the closing questions of every return with unsaved changes, each
+    // brought to the front first (Yes saves, No discards, Cancel keeps it).
+    // False when one stays open; unchanged returns are left as they are.
+    // Closing the window and "Quit" both ask this first.
+    bool closeChangedReturns();
 
     // The layer that carries out new, open, import, couple, save and close;
     // without one those commands say they are not available yet.

@@ -61,6 +61,11 @@ public:
 protected:
     void beginSection(const char *title) { m_section = title; }
     void addField(CBaseField &f, const char *name, const char *line, const char *label, quint32 flags = FD_None);
+    // A class whose record grew keeps reading the records written before:
+    // given the field count such a record stores, the fields it held, in
+    // their order (empty for the current layout). Fields a record does not
+    // hold keep the values the object had.
+    virtual std::vector<CBaseField *> earlierLayout(qint32 storedCount);
 
 private:
     std::vector<FieldDecl> m_fields;
