@@ -4,10 +4,10 @@
 
 #define TAXDATA_SCHA_B_FIELDS(FIELD, SECTION) \
     SECTION("Schedule A: statement of world income") \
-    FIELD(Amt, netIncome, "23600", "Net income reported in Canada", FD_None) \
+    FIELD(Amt, netIncome, "23600", "Net income reported in Canada", FD_Signed) \
     FIELD(Amt, foreignEmployment, "", "Employment income earned outside Canada", FD_None) \
     FIELD(Amt, foreignPension, "", "Pension income from outside Canada", FD_None) \
-    FIELD(Amt, foreignBusiness, "", "Business income from outside Canada", FD_None) \
+    FIELD(Amt, foreignBusiness, "", "Business income from outside Canada", FD_Signed) \
     FIELD(Amt, foreignInvestment, "", "Investment income from outside Canada", FD_None) \
     FIELD(Amt, foreignOther, "", "Other income from outside Canada", FD_None) \
     FIELD(Amt, foreignDeductions, "", "Deductions against income from outside Canada", FD_None) \

@@ -12,7 +12,7 @@
     FIELD(Amt, nr4TaxWithheld, "", "Non-resident tax withheld on this income", FD_None) \
     FIELD(Amt, eligibleIncome, "", "Total income eligible for the election", FD_Calculated) \
     SECTION("Tax under the election") \
-    FIELD(Amt, worldIncome, "", "Net world income", FD_None) \
+    FIELD(Amt, worldIncome, "", "Net world income", FD_Signed) \
     FIELD(Amt, taxableIncome, "26000", "Taxable income", FD_None) \
     FIELD(Amt, taxAmount1, "", "Basic federal tax", FD_None) \
     FIELD(Amt, taxAmount2, "", "Net federal tax", FD_None) \
