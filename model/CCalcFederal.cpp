@@ -178,6 +178,28 @@ void CCalcFederal::federalTax()
         t->worldNetIncome = 0.0;
     }
 
+    // Section 217 election (Schedule C): the eligible income of part 1, and
+    // part 2's tax on taxable income at the rate of the greater of taxable
+    // income and net world income, added to the federal tax.
+    auto *schC = form<TaxData_SchC>(FORM_SCH_C);
+    if (schC) {
+        schC->oasPension = t->oasPension.value();
+        schC->cppBenefits = t->cppBenefits.value();
+        schC->pensionIncome = t->otherPensions.value();
+        schC->rrspIncome = t->rrspIncome.value();
+        schC->otherIncome = t->otherIncome.value();
+        schC->CalculatePart1();
+        schC->worldIncome = schAB ? schAB->worldNetIncome.value() : 0.0;
+        schC->taxableIncome = t->taxableIncome.value();
+        schC->CalculatePart2();
+        t->section217Adjustment = schC->result.value();
+        // The NR4 tax on the elected income is on line 43700 through the
+        // slips; returns saved before kept Schedule C's figure here as well.
+        t->taxDeductedOther = 0.0;
+    } else {
+        t->section217Adjustment = 0.0;
+    }
+
     auto *t1206 = form<TaxData_T1206New>(FORM_T1206);
     t->CalculateFedTax1stStep();
     t->splitIncomeTax = t1206 ? t1206->federalResult.value() : 0.0;
@@ -203,22 +225,18 @@ void CCalcFederal::federalTax()
         t->minimumTaxCarryOver = t691->minimumTaxCarryOver.value();
     }
 
-    auto *schC = form<TaxData_SchC>(FORM_SCH_C);
-    if (schC) {
-        schC->oasPension = t->oasPension.value();
-        schC->cppBenefits = t->cppBenefits.value();
-        schC->pensionIncome = t->otherPensions.value();
-        schC->rrspIncome = t->rrspIncome.value();
-        schC->otherIncome = t->otherIncome.value();
-        schC->CalculatePart1();
-    }
     if (schAB) {
         schAB->netIncome = t->netIncome.value();
-        schAB->tuitionCredits = t->tuitionAmount + t->tuitionFromChild + t->tuitionOther;
+        // Only the student's own claim (line 32300): a transfer to a parent or
+        // spouse and an amount transferred from a child (line 32400) are not
+        // allowed below 90%.
+        schAB->tuitionCredits = t->tuitionAmount.value();
         schAB->donationCredit = t->donationCredit.value();
         schAB->totalCredits = t->totalNonRefundableCredits.value();
         schAB->sevenCredits = t->NonResidentCreditBaseAmounts();
-        schAB->schCResult = schC ? schC->result.value() : 0.0;
+        schAB->schCResult = schC ? schC->eligibleIncome.value() : 0.0;
+        schAB->linesNotWith217 = t->volunteerFirefighter + t->searchRescue + t->homeBuyersAmount
+            + t->adoptionExpenses + t->studentLoanInterest;
         schAB->CalculateSchB();
         t->allowedCredits = schAB->isF350MaybeRate90() ? t->totalNonRefundableCredits.value()
                                                         : schAB->GetF350CaculatedUnderRate90();
@@ -268,15 +286,6 @@ void CCalcFederal::federalTax()
         t->t2038Result2 = 0.0;
     }
     t->CalculateField417(minimumTax);
-
-    if (schC) {
-        schC->worldIncome = schAB ? schAB->worldNetIncome.value() : 0.0;
-        schC->taxableIncome = t->taxableIncome.value();
-        schC->taxAmount1 = t->line41700.value();
-        schC->taxAmount2 = t->nonResidentSurtax.value();
-        schC->CalculatePart2();
-        t->taxDeductedOther = schC->result.value();
-    }
 
     if (t1206) {
         t1206->CalculateFederal();

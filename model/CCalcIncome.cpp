@@ -19,6 +19,8 @@
 #include "TaxData_Sch7.h"
 #include "TaxData_Sch8_14.h"
 #include "TaxData_Sch9.h"
+#include "TaxData_SchA_B.h"
+#include "TaxData_SchC.h"
 #include "TaxData_Slip_T4.h"
 #include "TaxData_Slip_T5.h"
 #include "TaxData_T1032_New.h"
@@ -506,9 +508,29 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
         t->taxDeducted += s.dFHSABox30;
     }
 
-    // NR4: the record holds each amount already times its rate.
-    t->otherIncome += s.dNR4B + s.dNR4D;
-    t->taxDeducted += s.dNR4C + s.dNR4E;
+    // NR4 slips (amounts already in Canadian dollars). Part XIII tax withheld
+    // at source is the final tax on them (Income Tax Act s. 212): they stay
+    // off the T1 and its line 43700, and count on Schedule A as Canadian-source
+    // income not reported on the return. Under a section 217 election the
+    // eligible amounts go on the T1 lines their income codes call for and
+    // their tax is claimed on line 43700 (guide 5013-G, section 217 pages).
+    auto *schAB = form<TaxData_SchA_B>(FORM_SCH_AB);
+    double partXIII = s.dNR4PartXIIIOnly;
+    if (m_p.getProvince() == PROV_NR_217) {
+        t->oasPension += s.dNR4Line11300;
+        t->cppBenefits += s.dNR4Line11400;
+        t->otherPensions += s.dNR4Line11500;
+        t->eligiblePensionIncome += s.dNR4Line11500;
+        t->rrspIncome += s.dNR4Line12900;
+        t->otherIncome += s.dNR4Line13000;
+        t->taxDeducted += s.dNR4ElectableTax;
+    } else {
+        partXIII += s.dNR4Line11300 + s.dNR4Line11400 + s.dNR4Line11500 + s.dNR4Line12900 + s.dNR4Line13000;
+    }
+    if (schAB)
+        schAB->partXIIIIncome = partXIII;
+    if (auto *schC = form<TaxData_SchC>(FORM_SCH_C))
+        schC->nr4TaxWithheld = s.dNR4ElectableTax;
 
     // Tuition slips on Schedule 11.
     if (auto *sch11 = form<TaxData_Sch11>(FORM_SCH11)) {

@@ -32,6 +32,7 @@
 #include "TaxData_T929New.h"
 #include "TaxData_T936New.h"
 #include "TaxData_TL2_New.h"
+#include "TaxData_SchA_B.h"
 #include "TaxData_WS_D1.h"
 #include <algorithm>
 
@@ -399,7 +400,13 @@ void CCalcNetIncome::netIncomeForms()
     t->CalculateNetIncomeBeforeF23500();
 
     if (auto *wsd1 = form<TaxData_WS_D1>(FORM_FED_WORKSHEET)) {
+        // A non-resident's OAS recovery is measured against net world income
+        // (Income Tax Act s. 180.2(1), "adjusted income" as if resident in
+        // Canada all year: Schedule A), not against line 23400 alone; the EI
+        // repayment keeps line 23400.
+        auto *schAB = form<TaxData_SchA_B>(FORM_SCH_AB);
         wsd1->netIncomeBefore23500 = t->netIncomeBeforeAdjustments.value();
+        wsd1->worldIncomeBeyondReturn = schAB ? schAB->incomeNotOnReturn() : 0.0;
         wsd1->oasPension = t->oasPension.value();
         wsd1->netFederalSupplements = t->netFederalSupplements.value();
         wsd1->eiBenefits = t->eiBenefits.value();

@@ -4,6 +4,7 @@
 #include "CImportLastYear.h"
 #include "CMessageHook.h"
 #include "CSetCoupledFlagObj.h"
+#include "FileUtil.h"
 #include "FormPredicates.h"
 #include "MyDataStream.h"
 #include "shell/AppServices.h"
@@ -19,11 +20,21 @@
 #include "TaxData_T778New.h"
 #include <QComboBox>
 #include <QTextStream>
+#include <utility>
 
 namespace {
 constexpr int kFormT1 = 1;
 constexpr int kFormT1032 = 118;
 constexpr int kFormT1159 = 161;
+
+// A single person's items point at nobody.
+void clearSharedIds(IndividualTaxData *p)
+{
+    for (auto *it : p->forms())
+        it->sharedId = 0;
+    for (auto *it : p->slips())
+        it->sharedId = 0;
+}
 }
 
 CFamilyTaxData::CFamilyTaxData(ENUM_MultiProvsTaxMgrMode mode) : m_eMode(mode)
@@ -485,8 +496,9 @@ int CFamilyTaxData::_extraSerialize(unsigned char, MyDataStream &ar)
 
 CFamilyTaxData *CFamilyTaxData::serializeFromFile(const CString &path, int &result)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file: a FIFO or a device would block or never end.
+    QFile file;
+    if (!openRegularFileForReading(file, path)) {
         result = kResultCannotOpen;
         return nullptr;
     }
@@ -521,6 +533,12 @@ int CFamilyTaxData::saveToFile(const QString &path, QString *error)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
+    // Names and S.I.N.s: the new file is the owner's alone, whatever the umask
+    // or the mode of the file it replaces.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        return fail(file.errorString());
+    }
     int r = 0;
     {
         MyDataStream ar(&file, true);
@@ -609,6 +627,8 @@ bool CFamilyTaxData::CoupleTaxReturn(CFamilyTaxData *other)
     IndividualTaxData *sp = m_persons[1];
     sp->FreeData();
     *sp = *other->m_persons[0];
+    clearSharedIds(tp);
+    clearSharedIds(sp);
     tp->SetCoupledReturn(true);
     sp->SetCoupledReturn(true);
     const auto married = [](int s) { return s == MARITAL_MARRIED || s == MARITAL_COMMON_LAW; };
@@ -622,6 +642,22 @@ bool CFamilyTaxData::CoupleTaxReturn(CFamilyTaxData *other)
         tp->SetMaritalStatus(MARITAL_MARRIED);
         sp->SetMaritalStatus(MARITAL_MARRIED);
     }
+    return true;
+}
+
+bool CFamilyTaxData::DeCoupleReturn(bool keepSpouse)
+{
+    if (!IsCoupledReturn())
+        return false;
+    if (keepSpouse)
+        std::swap(m_persons[0], m_persons[1]);
+    // The dropped person's record goes as a whole (its plug-in objects first).
+    m_persons[1]->FreeData();
+    delete m_persons[1];
+    m_persons[1] = new IndividualTaxData(m_eMode, &m_deps);
+    clearSharedIds(m_persons[0]);
+    m_persons[0]->SetCoupledReturn(false);
+    m_iCurIndv = kTaxpayer;
     return true;
 }
 

@@ -76,7 +76,15 @@ public:
     // Only this edition's jurisdictions (14 to 16) are taken.
     bool ChangeProvince(ENUMTYPE_PROVINCE oldCode, ENUMTYPE_PROVINCE newCode, int both);
     ENUMTYPE_FORM FindExtraFormToBeAdded(ENUMTYPE_FORM type);
+    // Links between the persons' items are not carried over: each person's
+    // shared IDs are cleared, since IDs of two returns made apart collide.
     bool CoupleTaxReturn(CFamilyTaxData *other);
+    // Makes a coupled return single: the taxpayer stays (keepSpouse false) or
+    // the spouse takes the taxpayer's place; the other person's record is
+    // freed and replaced by an empty one, and the remaining person's shared
+    // IDs are cleared. The remaining person becomes current. False (nothing
+    // changed) when the return is not coupled.
+    bool DeCoupleReturn(bool keepSpouse);
     int SyncT778ToSpouseReturn();
     int SyncMailingAddrToSpouseReturn();
     int CopyTaxPreparerInfo();

@@ -1,51 +1,99 @@
 #include "CReturnFilePassword.h"
 #include <QCryptographicHash>
-#include <QRandomGenerator>
 #include <QStringList>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 
 namespace {
-const QString kPrefix = QStringLiteral("h1$");
+const QString kPrefix = QStringLiteral("p2$");
+const QString kOldPrefix = QStringLiteral("h1$");
 constexpr int kSaltBytes = 16;
+constexpr int kKeyBytes = 32;
+// Above this a stored count is taken as damage, not as a hash to work through.
+constexpr int kMaxIterations = 10000000;
 
-QByteArray digest(const QByteArray &salt, const CString &plain)
+QByteArray oldDigest(const QByteArray &salt, const CString &plain)
 {
     QCryptographicHash h(QCryptographicHash::Sha256);
     h.addData(salt);
     h.addData(plain.toCaseFolded().toUtf8());
     return h.result();
 }
+
+QByteArray derive(const QByteArray &salt, int iterations, const CString &plain)
+{
+    const QByteArray text = plain.toCaseFolded().toUtf8();
+    QByteArray key(kKeyBytes, '\0');
+    if (PKCS5_PBKDF2_HMAC(text.constData(), int(text.size()), reinterpret_cast<const unsigned char *>(salt.constData()),
+                          int(salt.size()), iterations, EVP_sha256(), kKeyBytes,
+                          reinterpret_cast<unsigned char *>(key.data()))
+        != 1)
+        return QByteArray();
+    return key;
+}
+
+bool decode(const QString &text, QByteArray &out)
+{
+    const auto r = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!r || r.decoded.isEmpty())
+        return false;
+    out = r.decoded;
+    return true;
+}
+
+// Compares every byte so the time taken does not tell how many matched.
+bool sameBytes(const QByteArray &a, const QByteArray &b)
+{
+    if (a.isEmpty() || a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (int i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
 } // namespace
 
 CString CReturnFilePassword::hash(const CString &plain)
 {
-    QByteArray salt(kSaltBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), kSaltBytes / 4);
-    return kPrefix + QString::fromLatin1(salt.toBase64()) + QLatin1Char('$')
-           + QString::fromLatin1(digest(salt, plain).toBase64());
+    QByteArray salt(kSaltBytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), kSaltBytes) != 1)
+        return CString();
+    const QByteArray key = derive(salt, kIterations, plain);
+    if (key.isEmpty())
+        return CString();
+    return kPrefix + QString::number(kIterations) + QLatin1Char('$') + QString::fromLatin1(salt.toBase64())
+           + QLatin1Char('$') + QString::fromLatin1(key.toBase64());
 }
 
 bool CReturnFilePassword::isHashed(const CString &stored)
+{
+    return stored.startsWith(kPrefix) || stored.startsWith(kOldPrefix);
+}
+
+bool CReturnFilePassword::isCurrentForm(const CString &stored)
 {
     return stored.startsWith(kPrefix);
 }
 
 bool CReturnFilePassword::matches(const CString &stored, const CString &typed)
 {
-    if (!isHashed(stored))
-        return !stored.isEmpty() && QString::compare(stored, typed, Qt::CaseInsensitive) == 0;
-    const QStringList parts = stored.mid(kPrefix.size()).split(QLatin1Char('$'));
-    if (parts.size() != 2)
-        return false;
-    const auto salt = QByteArray::fromBase64Encoding(parts[0].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    const auto want = QByteArray::fromBase64Encoding(parts[1].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!salt || !want || salt.decoded.isEmpty())
-        return false;
-    const QByteArray got = digest(salt.decoded, typed);
-    // Compare every byte so the time taken does not tell how many matched.
-    if (got.size() != want.decoded.size())
-        return false;
-    unsigned char diff = 0;
-    for (int i = 0; i < got.size(); ++i)
-        diff |= static_cast<unsigned char>(got[i] ^ want.decoded[i]);
-    return diff == 0;
+    if (stored.startsWith(kPrefix)) {
+        const QStringList parts = stored.mid(kPrefix.size()).split(QLatin1Char('$'));
+        if (parts.size() != 3)
+            return false;
+        bool ok = false;
+        const int iterations = parts[0].toInt(&ok);
+        QByteArray salt, want;
+        if (!ok || iterations < 1 || iterations > kMaxIterations || !decode(parts[1], salt) || !decode(parts[2], want))
+            return false;
+        return sameBytes(derive(salt, iterations, typed), want);
+    }
+    if (stored.startsWith(kOldPrefix)) {
+        const QStringList parts = stored.mid(kOldPrefix.size()).split(QLatin1Char('$'));
+        QByteArray salt, want;
+        if (parts.size() != 2 || !decode(parts[0], salt) || !decode(parts[1], want))
+            return false;
+        return sameBytes(oldDigest(salt, typed), want);
+    }
+    return !stored.isEmpty() && QString::compare(stored, typed, Qt::CaseInsensitive) == 0;
 }

@@ -41,6 +41,24 @@ struct Walk
 
     bool over65() const { return t1 && t1->IsAgeNotUnder65(); }
 
+    // One NR4 line (box 14 with 16 and 17, or box 24 with 26 and 27), in
+    // Canadian dollars, by where its income code sends it.
+    void nr4Line(int code, double income, double tax)
+    {
+        switch (TaxData_Slip_NR4::lineForCode(code, over65())) {
+        case TaxData_Slip_NR4::Line11300: t.dNR4Line11300 += income; break;
+        case TaxData_Slip_NR4::Line11400: t.dNR4Line11400 += income; break;
+        case TaxData_Slip_NR4::Line11500: t.dNR4Line11500 += income; break;
+        case TaxData_Slip_NR4::Line12900: t.dNR4Line12900 += income; break;
+        case TaxData_Slip_NR4::Line13000: t.dNR4Line13000 += income; break;
+        case TaxData_Slip_NR4::NotElectable:
+            t.dNR4PartXIIIOnly += income;
+            t.dNR4PartXIIIOnlyTax += tax;
+            return;
+        }
+        t.dNR4ElectableTax += tax;
+    }
+
     void t4(TaxData_Slip_T4 &s)
     {
         const bool quebec = int(s.province) == PROV_QC;
@@ -574,6 +592,8 @@ struct Walk
                 t.dNR4C += s->amtC * rate;
                 t.dNR4D += s->amtD * rate;
                 t.dNR4E += s->amtE * rate;
+                nr4Line(s->incomeCode, s->amtB * rate, s->amtC * rate);
+                nr4Line(s->incomeCode2, s->amtD * rate, s->amtE * rate);
             }
             break;
         case SLIP_T2202: if (auto *s = dynamic_cast<TaxData_Slip_T2202 *>(f)) t2202(*s); break;

@@ -21,6 +21,7 @@
 #include "FormPredicates.h"
 #include "FormTables.h"
 #include "MyDataStream.h"
+#include "TaxData_T1159.h"
 #include "TaxData_T1MNew.h"
 #include "FormCoreUtil.h"
 #include "FormPredicates.h"
@@ -732,6 +733,27 @@ constexpr int kVersionBarcodeItems = 66064;
 constexpr int kFormT1M = 102;
 constexpr int kOldBarcodeLookahead = 3100;
 const char kBarcodeFence[8] = {'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b'};
+
+// What reading may build in memory, bound by the size of the file: a record
+// of a few bytes can make an object of some kilobytes, so a file of many tiny
+// records would otherwise take gigabytes. A file written by this program
+// holds every field of its records and stays far below this.
+constexpr qint64 kReadCostPerFileByte = 32;
+constexpr qint64 kReadCostFloor = 64LL << 20;
+constexpr qint64 kReadCostCeiling = 256LL << 20;
+
+qint64 readBudget(const MyDataStream &ar)
+{
+    const qint64 fileBytes = ar.pos() + ar.bytesLeft();
+    return qBound(kReadCostFloor, fileBytes * kReadCostPerFileByte, kReadCostCeiling);
+}
+
+// The memory one form, slip or note object takes, roughly: the object and
+// the declaration and value of each field.
+qint64 objectCost(const CTaxData_Form *object)
+{
+    return 512 + 96 * qint64(object ? object->fieldDecls().size() : 0);
+}
 const QString kBoxTitle = QStringLiteral("Corvella 2020");
 const QString kDamagedText =
     QStringLiteral("The file being opened may be damaged, please verify the data after opening.");
@@ -818,11 +840,12 @@ int IndividualTaxData::writeRecord(MyDataStream &ar)
     m_iTaxYear = 2024;
     ar << qint32(m_iDataVersion) << qint32(m_iTaxYear) << qint32(0) << qint32(m_iOpaque);
 
-    // The password goes into the file only as a salted hash; a hash already
-    // made for the same password is kept, so saving twice gives the same bytes.
+    // The password goes into the file only as a salted slow hash; a hash of
+    // the current form made for the same password is kept, so saving twice
+    // gives the same bytes; an older form is replaced.
     if (m_strPassword.isEmpty())
         m_strPasswordStored.clear();
-    else if (!CReturnFilePassword::isHashed(m_strPasswordStored)
+    else if (!CReturnFilePassword::isCurrentForm(m_strPasswordStored)
              || !CReturnFilePassword::matches(m_strPasswordStored, m_strPassword))
         m_strPasswordStored = CReturnFilePassword::hash(m_strPassword);
     m_strFileText = kFileText;
@@ -885,6 +908,9 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
     ar >> nextId >> prov;
     if (!ar.ok())
         return kResultDamaged;
+    // A next ID that cannot grow would overflow on the next item.
+    if (nextId > kMaxNextUniqueId)
+        return kResultDamaged;
     m_iNextUniqueId = nextId;
     m_iProvince = prov;
     m_provMgr.setMainProvince(ENUMTYPE_PROVINCE(prov));
@@ -892,7 +918,8 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
         return 119;
     m_provMgr.getProvMgr(ENUMTYPE_PROVINCE(prov), true);
 
-    if (int r = readForms(version, ar); r != 0)
+    qint64 budget = readBudget(ar);
+    if (int r = readForms(version, ar, budget); r != 0)
         return r;
 
     qint32 count = 0;
@@ -909,6 +936,8 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
         STRUCT_SLIPDATA_ITEM_2004 *item = NewSlipData(type, id, shared);
         if (!item)
             return -4;
+        if ((budget -= objectCost(item->pSlip)) < 0)
+            return kResultDamaged;
         if (!item->pSlip->Serialize(version, m_strFileText, ar))
             return kResultDamaged;
     }
@@ -921,7 +950,8 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
             ar >> one >> id;
             if (!ar.ok())
                 return kResultDamaged;
-            if (!NewNoteData(id)->pNote->Serialize(version, m_strFileText, ar))
+            TaxData_TaxNote *note = NewNoteData(id)->pNote;
+            if ((budget -= objectCost(note)) < 0 || !note->Serialize(version, m_strFileText, ar))
                 return kResultDamaged;
         }
     }
@@ -941,7 +971,7 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
     return version;
 }
 
-int IndividualTaxData::readForms(int version, MyDataStream &ar)
+int IndividualTaxData::readForms(int version, MyDataStream &ar, qint64 &budget)
 {
     qint32 count = 0;
     // A form entry takes at least its type.
@@ -981,6 +1011,11 @@ int IndividualTaxData::readForms(int version, MyDataStream &ar)
                 form = placeholder.get();
             } else {
                 return -3;
+            }
+            if ((budget -= objectCost(form)) < 0) {
+                if (dropped)
+                    releaseForm(dropped->pForm);
+                return kResultDamaged;
             }
         }
         const bool ok = form->Serialize(version, m_strFileText, ar);
@@ -1202,23 +1237,32 @@ void IndividualTaxData::MakeSureSomeFormsExist(unsigned char purpose, ENUMTYPE_P
     }
     if (purpose & 1)
         ensureForm(FORM_T183);
-    if (IsFormNeeded(FORM_T2203))
+    // The slips are totalled once for the whole check: the forms created
+    // below do not change what the slips call for.
+    std::optional<std::set<ENUMTYPE_FORM>> slipForms;
+    if (isFormNeeded(FORM_T2203, slipForms))
         ensureForm(FORM_T2203);
     for (int i = 0; i < Federal_Forms_Num; ++i) {
         const ENUMTYPE_FORM type = Federal_Forms_Info[i];
-        if (!HasForm(type) && IsFormNeeded(type))
+        if (!HasForm(type) && isFormNeeded(type, slipForms))
             NewFormDataItem(type, GetNextUniqueID(), true, 0, true);
     }
     if (const ProvFormsRecord *prov = getProvinceFormsInfo(code)) {
         for (int i = 0; i < prov->count; ++i) {
             const ENUMTYPE_FORM type = prov->items[i].type;
-            if (!HasForm(type) && IsFormNeeded(type))
+            if (!HasForm(type) && isFormNeeded(type, slipForms))
                 NewFormDataItem(type, GetNextUniqueID(), true, 0, true);
         }
     }
 }
 
 bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM type)
+{
+    std::optional<std::set<ENUMTYPE_FORM>> slipForms;
+    return isFormNeeded(type, slipForms);
+}
+
+bool IndividualTaxData::isFormNeeded(ENUMTYPE_FORM type, std::optional<std::set<ENUMTYPE_FORM>> &slipForms)
 {
     bool needed = IsFormMandatory(2, m_iProvince, type);
     if (m_iProvince == PROV_NR_T1159) {
@@ -1230,10 +1274,12 @@ bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM type)
     if (type == FORM_T1_SUMMARY_AMENDED && intOf(getT1(), role::amended) != 0)
         needed = true;
     if (!needed) {
-        STRUCT_SLIPDATA_CALCULATION totals;
-        std::set<ENUMTYPE_FORM> forms;
-        PrepareSlipsBeforeCalculate(totals, forms);
-        if (forms.count(type))
+        if (!slipForms) {
+            STRUCT_SLIPDATA_CALCULATION totals;
+            slipForms.emplace();
+            PrepareSlipsBeforeCalculate(totals, *slipForms);
+        }
+        if (slipForms->count(type))
             needed = type != FORM_T2209 || GetCountOfForm(FORM_T2209) < 2;
     }
     return needed;
@@ -1518,8 +1564,24 @@ bool IndividualTaxData::canBeCoupledReturn()
 
 CString IndividualTaxData::GetReturnStatusString(int)
 {
-    if (IsT1159Only())
-        return CString();
+    if (IsT1159Only()) {
+        // The T1159's own result: the tax on net rents, the surtax, the NR4
+        // tax withheld and what is left to pay or to refund (after any
+        // amounts paid).
+        auto *f = dynamic_cast<TaxData_T1159 *>(singleForm(kFormT1159));
+        if (!f)
+            return CString();
+        const double withheld = f->nr4TaxWithheld;
+        if (f->balanceOwing >= 0.009)
+            return CString::Formatted("[Net Rental Income]=%.2f [Federal Tax]=%.2f [Surtax]=%.2f [Tax Withheld]=%.2f "
+                                      "[Balance Due]=%.2f",
+                                      f->netRental.value(), f->federalTax.value(), f->surtax.value(), withheld,
+                                      f->balanceOwing.value());
+        return CString::Formatted("[Net Rental Income]=%.2f [Federal Tax]=%.2f [Surtax]=%.2f [Tax Withheld]=%.2f "
+                                  "[Refund]=%.2f",
+                                  f->netRental.value(), f->federalTax.value(), f->surtax.value(), withheld,
+                                  f->refund.value());
+    }
     if (!getT1())
         return CString("No tax return is opened.");
     double total = 0, net = 0, taxable = 0, owing = 0, refund = 0;

@@ -3,6 +3,7 @@
 // the next unique item ID, the jurisdiction and the person's plug-ins.
 #include <QDate>
 #include <list>
+#include <optional>
 #include <set>
 #include "CEnumTaxFormObj.h"
 #include "CEnumTaxNoteObj.h"
@@ -29,6 +30,9 @@ class IndividualTaxData
 public:
     static constexpr int kDataVersion = 66098;
     static constexpr int kFirstUniqueId = 100;
+    // A file whose next unique ID is above this is damaged: IDs must be able
+    // to grow for every item a session may still add.
+    static constexpr int kMaxNextUniqueId = 0x3fffffff;
 
     IndividualTaxData(ENUM_MultiProvsTaxMgrMode mode, DependantInfoStruct *dependants);
     virtual ~IndividualTaxData();
@@ -295,6 +299,11 @@ private:
     CTaxData_Form *singleForm(ENUMTYPE_FORM type) const;
     void createAlwaysWizards();
 
+    // IsFormNeeded with the form types the slips call for computed at most
+    // once per caller: slipForms is filled on first need and reused, so a
+    // check over every form type totals the slips once, not once per type.
+    bool isFormNeeded(ENUMTYPE_FORM type, std::optional<std::set<ENUMTYPE_FORM>> &slipForms);
+
     void releaseForm(CTaxData_Form *form);
     int takeId(int id) { return id < 1 ? GetNextUniqueID() : id; }
     STRUCT_FORMDATA_ITEM_2004 *singleFormItem(ENUMTYPE_FORM type) const;
@@ -315,7 +324,7 @@ private:
     // ---- return file ----
     int readRecord(unsigned char purpose, MyDataStream &ar);
     int writeRecord(MyDataStream &ar);
-    int readForms(int version, MyDataStream &ar);
+    int readForms(int version, MyDataStream &ar, qint64 &budget);
     CString m_strPasswordStored;
     CString m_strFileText;
 };

@@ -164,6 +164,12 @@ struct STRUCT_SLIPDATA_CALCULATION
 
     // NR4 (each amount times the rate)
     double dNR4B = 0, dNR4C = 0, dNR4D = 0, dNR4E = 0;
+    // The same amounts by the T1 line their income code calls for when they
+    // are reported on the return (the section 217 election), with the tax
+    // withheld on them; and the income whose code cannot be reported there
+    // (Part XIII tax is final on it), with its tax.
+    double dNR4Line11300 = 0, dNR4Line11400 = 0, dNR4Line11500 = 0, dNR4Line12900 = 0, dNR4Line13000 = 0;
+    double dNR4ElectableTax = 0, dNR4PartXIIIOnly = 0, dNR4PartXIIIOnlyTax = 0;
 
     // T4FHSA
     double dFHSABox18 = 0, dFHSABox20 = 0, dFHSABox22 = 0, dFHSABox24 = 0;

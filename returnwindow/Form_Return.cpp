@@ -13,6 +13,7 @@
 #include "MyWaitCursor.h"
 #include "ReturnWindowHost.h"
 #include "ScrollTaxForm.h"
+#include "StructureCommandRunner.h"
 #include "TabWndApp.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2125_New.h"
@@ -523,6 +524,22 @@ void Form_Return::on_comboBox_currentIndexChanged(int index)
     if (m_pHost)
         m_pHost->showReturnResultInStatus(m_pDoc->GetReturnStatusString(0));
 }
+
+// ---- structure commands (carried out by StructureCommandRunner) ----
+
+void Form_Return::addTaxForm() { StructureCommandRunner(*this).addTaxForm(); }
+int Form_Return::addTaxSlip(ENUMTYPE_SLIP type) { return StructureCommandRunner(*this).addTaxSlip(type); }
+void Form_Return::addTaxNote() { StructureCommandRunner(*this).addTaxNote(); }
+int Form_Return::shareSelectedForm() { return StructureCommandRunner(*this).shareSelectedForm(); }
+int Form_Return::unshareSelectedForm() { return StructureCommandRunner(*this).unshareSelectedForm(); }
+int Form_Return::shareSelectedSlip() { return StructureCommandRunner(*this).shareSelectedSlip(); }
+int Form_Return::unshareSelectedSlip() { return StructureCommandRunner(*this).unshareSelectedSlip(); }
+void Form_Return::removeSelected() { StructureCommandRunner(*this).removeSelected(); }
+int Form_Return::changeFormsOrder() { return StructureCommandRunner(*this).changeFormsOrder(); }
+void Form_Return::taxReturnChangeProvince() { StructureCommandRunner(*this).taxReturnChangeProvince(); }
+void Form_Return::deCoupleReturn() { StructureCommandRunner(*this).deCoupleReturn(); }
+int Form_Return::getSlipSummary() { return StructureCommandRunner(*this).getSlipSummary(); }
+QString Form_Return::slipSummaryPath() { return StructureCommandRunner(*this).slipSummaryPath(); }
 
 // ---- printing, filing and the document service: their own work ----
 

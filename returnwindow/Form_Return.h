@@ -5,6 +5,7 @@
 // edit a page reports and carries out the events the pages post to it.
 #include <QItemSelection>
 #include <QString>
+#include "ReturnStructureCommands.h"
 #include "ReturnWindowBase.h"
 #include <list>
 #include "CString.h"
@@ -21,9 +22,11 @@ class ReturnWindowHost;
 class Ui_Form_Return;
 using CField = CBaseField;
 
-class Form_Return : public ReturnWindowBase
+class Form_Return : public ReturnWindowBase, public ReturnStructureCommands
 {
     Q_OBJECT
+    friend class StructureCommandRunner;
+
 public:
     // Result of a save that wrote nothing at all.
     static constexpr int kSaveNothingWritten = 107;
@@ -34,7 +37,7 @@ public:
 
     int showTaxForm(int, CTaxData_Form *form);
     void destroyFormTabs();
-    void saveCurFormDataToDoc();
+    void saveCurFormDataToDoc() override;
     void refreshCurTabDataFromDoc();
     void syncFolderView(bool forms, bool slips);
     void forwardTaxFormThere(ENUMTYPE_FORM type);
@@ -46,6 +49,23 @@ public:
     void showInfoPage(const QString &title, const QString &text);
     // The folder of the quick-help pages.
     static QString helpFolder();
+
+    // Structure commands: what the current person's return holds, the
+    // order of its forms, its jurisdiction, de-coupling and the slip summary.
+    void addTaxForm() override;
+    int addTaxSlip(ENUMTYPE_SLIP type) override;
+    void addTaxNote() override;
+    int shareSelectedForm() override;
+    int unshareSelectedForm() override;
+    int shareSelectedSlip() override;
+    int unshareSelectedSlip() override;
+    void removeSelected() override;
+    int changeFormsOrder() override;
+    void taxReturnChangeProvince() override;
+    void deCoupleReturn() override;
+    int getSlipSummary() override;
+    // Where getSlipSummary writes (the return folder setting, the NETFILE name).
+    QString slipSummaryPath();
 
     // Printing, filing and document-service commands (their own work).
     void OnFileCreatePdfFile(bool);

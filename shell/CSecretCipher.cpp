@@ -1,6 +1,8 @@
 #include "CSecretCipher.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QDebug>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -55,6 +57,36 @@ bool CSecretCipher::loadKey(bool create)
         QFile::remove(m_keyPath);
         return false;
     }
+    m_key = k;
+    return true;
+}
+
+CSecretCipher::KeyState CSecretCipher::keyState()
+{
+    if (loadKey(false))
+        return KeyReady;
+    return QFileInfo::exists(m_keyPath) ? KeyDamaged : KeyMissing;
+}
+
+bool CSecretCipher::writeKey(const QByteArray &key)
+{
+    // The new key replaces the old file whole or not at all.
+    QSaveFile f(m_keyPath);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (f.write(key) != key.size() || !f.commit())
+        return false;
+    QFile::setPermissions(m_keyPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+bool CSecretCipher::makeNewKey()
+{
+    m_key.clear();
+    QByteArray k(kKeyLen, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(k.data()), kKeyLen) != 1 || !writeKey(k))
+        return false;
     m_key = k;
     return true;
 }

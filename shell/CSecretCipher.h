@@ -16,7 +16,17 @@ public:
     static bool isProtected(const QString &stored);
     QString keyFilePath() const { return m_keyPath; }
 
-    // context binds the value to its setting name. An empty plain text stays empty.
+    // The key file: there and whole, not there, or there but unusable.
+    enum KeyState { KeyReady, KeyMissing, KeyDamaged };
+    KeyState keyState();
+    // Replaces a missing or damaged key file by a new random key. Values
+    // protected under the old key can never be opened afterwards, so callers
+    // make a new key only after the user was told so.
+    bool makeNewKey();
+
+    // context binds the value to its setting name. An empty plain text stays
+    // empty. A new key is made only where no key file exists; a damaged one
+    // is left for makeNewKey.
     bool protect(const QString &plain, const QString &context, QString &stored);
     // Plain (legacy) values come back unchanged; false when a protected value
     // cannot be opened (missing key, altered text).
@@ -26,6 +36,7 @@ public:
 
 private:
     bool loadKey(bool create);
+    bool writeKey(const QByteArray &key);
 
     QString m_keyPath;
     QByteArray m_key;

@@ -3,6 +3,7 @@
 #include "ReturnFileEntry.h"
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -109,10 +110,20 @@ QString CSqliteDBManager::dbFolder() const
     return m_filePath.isEmpty() ? QString() : QFileInfo(m_filePath).absolutePath();
 }
 
+void CSqliteDBManager::noteError(const QSqlError &error)
+{
+    m_lastError = error.text();
+    // SQLITE_BUSY (5) and SQLITE_LOCKED (6), extended codes included.
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    m_lastBusy = ok && ((code & 0xff) == 5 || (code & 0xff) == 6);
+}
+
 bool CSqliteDBManager::run(const char *sql)
 {
     QSqlQuery q(m_db);
     if (!q.exec(QString::fromUtf8(sql))) {
+        noteError(q.lastError());
         qWarning().noquote() << "database:" << sql << "failed:" << q.lastError().text();
         return false;
     }
@@ -151,11 +162,23 @@ int CSqliteDBManager::openDBFile(CString &path, bool &)
     m_db = QSqlDatabase();
     if (QSqlDatabase::contains(m_connName))
         QSqlDatabase::removeDatabase(m_connName);
+    m_lastError.clear();
+    m_lastBusy = false;
+    // Names, S.I.N.s and account numbers are kept here: owner-only from the
+    // first byte on, and an older file is narrowed to the owner as well.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!QFileInfo::exists(path)) {
+        QFile made(path);
+        if (made.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
+            made.close();
+    }
+    QFile::setPermissions(path, ownerOnly);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connName);
     m_db.setDatabaseName(path);
     if (!m_db.open()) {
+        noteError(m_db.lastError());
         qWarning().noquote() << "database: cannot open" << path << m_db.lastError().text();
-        return 103;
+        return m_lastBusy ? kOpenInUse : 103;
     }
     // Deleted rows (an old settings value among them) are overwritten with
     // zeros rather than left in the file's free pages.
@@ -169,44 +192,30 @@ int CSqliteDBManager::openDBFile(CString &path, bool &)
                 return false;
         return true;
     };
-    auto dropCreate = [&](const TableDef &t) {
-        const QByteArray drop = QByteArray("drop table if exists ") + t.name;
-        return run(drop.constData()) && create(t);
-    };
-
     Txn txn(m_db);
     QStringList present;
     {
         QSqlQuery q(m_db);
         if (!q.exec(QStringLiteral("select name from sqlite_master where type='table'"))) {
+            noteError(q.lastError());
             qWarning().noquote() << "database: cannot read the catalogue:" << q.lastError().text();
-            return 99;
+            return m_lastBusy ? kOpenInUse : 99;
         }
         while (q.next())
             present << q.value(0).toString();
     }
-    auto state = [&present](const TableDef &t) {
-        return present.contains(QString::fromLatin1(t.name)) ? Present : Missing;
-    };
-    const TableState config = state(kConfig);
-    const TableState taxpayers = state(kTaxpayers);
-    const TableState taxdata = state(kTaxdata);
-    const TableState history = state(kHistory);
-
+    // Only what is missing is made: the CRA downloads, the taxpayer register
+    // and the recent returns of the tables that are there stay as they are.
     bool ok = true;
-    bool fresh = false;
-    if (config == Missing) {
-        ok = create(kConfig);
-        fresh = true;
+    for (const TableDef *t : {&kConfig, &kTaxpayers, &kRetfile, &kTaxdata, &kTaxnoa, &kHistory})
+        if (ok && !present.contains(QString::fromLatin1(t->name)))
+            ok = create(*t);
+    if (ok && !txn.commit()) {
+        noteError(m_db.lastError());
+        ok = false;
     }
-    if (ok && (fresh || taxpayers == Missing))
-        ok = dropCreate(kTaxpayers) && dropCreate(kRetfile);
-    if (ok && (fresh || taxdata == Missing))
-        ok = dropCreate(kTaxdata) && dropCreate(kTaxnoa);
-    if (ok && history == Missing)
-        ok = create(kHistory);
-    if (!ok || !txn.commit())
-        return 99;
+    if (!ok)
+        return m_lastBusy ? kOpenInUse : 99;
 
     m_opened = true;
     return 0;
@@ -225,8 +234,10 @@ int CSqliteDBManager::readParameter(const char *name, CString &value, int kind)
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral("select id, value from tb_config where name=:name order by id desc"));
     q.bindValue(QStringLiteral(":name"), QString::fromUtf8(name));
-    if (!q.exec())
+    if (!q.exec()) {
+        noteError(q.lastError());
         return -100;
+    }
     if (!q.next())
         return 0;
     QString v = q.value(1).toString().trimmed();
@@ -267,7 +278,10 @@ int CSqliteDBManager::saveParameter(const char *name, const CString &value, int 
         q.prepare(QStringLiteral("update tb_config set value=? where id=?"));
         q.addBindValue(QString(value));
         q.addBindValue(id);
-        return q.exec() ? 1 : 0;
+        if (q.exec())
+            return 1;
+        noteError(q.lastError());
+        return -100;
     }
     QString v = value.trimmed();
     if (kind == 1)
@@ -276,7 +290,10 @@ int CSqliteDBManager::saveParameter(const char *name, const CString &value, int 
     q.prepare(QStringLiteral("insert into tb_config (name, value) values (:name,:value)"));
     q.bindValue(QStringLiteral(":name"), QString::fromUtf8(name));
     q.bindValue(QStringLiteral(":value"), v);
-    return q.exec() ? 0 : -100;
+    if (q.exec())
+        return 0;
+    noteError(q.lastError());
+    return -100;
 }
 
 int CSqliteDBManager::saveParameter(const char *name, int value)

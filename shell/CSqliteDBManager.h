@@ -28,7 +28,10 @@ public:
     static void getDBFilename(CString &name);
     // path: in the folder, out the file's full path (native separators).
     // 0 ready, 103 the file cannot be opened, 99 the tables could not be
-    // checked or made (nothing is dropped then).
+    // checked or made, 104 another program holds a lock on the file. Missing
+    // tables are made; a table that exists is never dropped. The file is
+    // readable and writable by its owner only.
+    enum { kOpenInUse = 104 };
     int openDBFile(CString &path, bool &unused);
     bool tableExists(const char *table);
     int closeDBFile();
@@ -37,8 +40,13 @@ public:
     QString connectionName() const { return m_connName; }
     QString dbFilePath() const { return m_filePath; }
     QString dbFolder() const;
+    // The last failed statement: its text, and whether it failed only because
+    // another connection or program holds a lock on the file.
+    QString lastErrorText() const { return m_lastError; }
+    bool lastErrorWasBusy() const { return m_lastBusy; }
 
     // Settings rows: kind 0 text, 1 folder path (native separators).
+    // saveParameter: 1 updated, 0 inserted, -100 failed.
     int readParameter(const char *name, CString &value, int kind);
     int readParameter(const char *name, int &value);
     int readParameter(const char *name, bool &value);
@@ -70,10 +78,13 @@ private:
     enum TableState { Missing = 0, Present = 1, Unknown = -1 };
     TableState tableState(const char *table);
     bool run(const char *sql);
+    void noteError(const QSqlError &error);
     int locateHistoryItemNoTxn(const CString &path);
 
     QSqlDatabase m_db;
     QString m_connName;
     QString m_filePath;
     bool m_opened = false;
+    QString m_lastError;
+    bool m_lastBusy = false;
 };

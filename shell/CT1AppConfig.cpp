@@ -275,21 +275,38 @@ bool CT1AppConfig::isProtectedKey(const char *key)
 
 bool CT1AppConfig::readProtected(CSqliteDBManager &db, const char *key, CString &value)
 {
+    const QString name = QString::fromUtf8(key);
+    m_unreadable.removeAll(name);
     CString stored;
     if (db.readParameter(key, stored, 0) <= 0)
         return false;
     QString plain;
     CSecretCipher cipher(db.dbFolder());
-    if (!cipher.unprotect(stored, QString::fromUtf8(key), plain)) {
+    if (!cipher.unprotect(stored, name, plain)) {
         qWarning().noquote() << "setting" << key << "cannot be opened with this installation's key";
+        m_unreadable.append(name);
         return false;
     }
     value = plain;
     return true;
 }
 
+QString CT1AppConfig::unreadableProtectedNames() const
+{
+    QStringList names;
+    for (const QString &k : m_unreadable)
+        names << (k == QLatin1String("QuillonPswd") ? QStringLiteral("Quillon password")
+                                                    : QStringLiteral("EFILE password"));
+    return names.join(QLatin1Char('\n'));
+}
+
 bool CT1AppConfig::saveProtected(CSqliteDBManager &db, const char *key, const CString &value)
 {
+    const QString name = QString::fromUtf8(key);
+    // A value that could not be read shows as empty: saving that empty text
+    // would throw the stored value away.
+    if (m_unreadable.contains(name) && value.isEmpty())
+        return true;
     QString stored;
     CSecretCipher cipher(db.dbFolder());
     if (!cipher.protect(value, QString::fromUtf8(key), stored)) {
@@ -297,7 +314,10 @@ bool CT1AppConfig::saveProtected(CSqliteDBManager &db, const char *key, const CS
         qWarning().noquote() << "setting" << key << "not saved: no key to protect it";
         return false;
     }
-    return db.saveParameter(key, CString(stored), 0) >= 0;
+    if (db.saveParameter(key, CString(stored), 0) < 0)
+        return false;
+    m_unreadable.removeAll(name);
+    return true;
 }
 
 int CT1AppConfig::readSettingsTable(CSqliteDBManager &db, const QRect &desktop, const QSize &screen)
@@ -354,28 +374,44 @@ int CT1AppConfig::readSettingsTable(CSqliteDBManager &db, const QRect &desktop, 
 
 int CT1AppConfig::saveSettingsTable(CSqliteDBManager &db)
 {
-    db.saveParameter("LeftPaneSize", LeftPaneSize, 0);
-    db.saveParameter("RetPath", RetPath, 1);
-    db.saveParameter("RetPdfPath", RetPdfPath, 1);
-    db.saveParameter("PdfPathSameAsRet", PdfPathSameAsRet);
-    db.saveParameter("BusinessName", BusinessName, 0);
-    db.saveParameter("BusinessAddr", BusinessAddr, 0);
-    db.saveParameter("BusinessCity", BusinessCity, 0);
-    db.saveParameter("BusinessProv", BusinessProv, 0);
-    db.saveParameter("BusinessPostcode", BusinessPostcode, 0);
-    db.saveParameter("BusinessPhone", BusinessPhone, 0);
-    db.saveParameter(efileNumKey(), BusinessEFileNum, 0);
-    saveProtected(db, efilePasswordKey(), BusinessEFilePassword);
-    db.saveParameter("DiscounterCode", DiscounterCode, 0);
-    db.saveParameter("PreAssessment", PreAssessment);
-    db.saveParameter("PostAssessment", PostAssessment);
-    db.saveParameter("PrntClientLetter", PrntClientLetter);
-    db.saveParameter("SaveBackup", SaveBackup);
-    db.saveParameter("ShowRelMsg", ShowRelMsg, 0);
-    db.saveParameter("FilingReport", FilingReport);
-    db.saveParameter("CustomizedClientLetter", CustomizedClientLetter);
-    db.saveParameter("QuillonEmail", QuillonEmail, 0);
-    saveProtected(db, "QuillonPswd", QuillonPswd);
-    db.saveParameter("QNFromEmail", QNFromEmail, 0);
-    return 0;
+    // All or nothing: a half-saved set of preferences would be a mix of old
+    // and new that nobody chose.
+    const bool own = db.db().transaction();
+    bool ok = true;
+    auto keep = [&ok](int r) {
+        if (r < 0)
+            ok = false;
+    };
+    keep(db.saveParameter("LeftPaneSize", LeftPaneSize, 0));
+    keep(db.saveParameter("RetPath", RetPath, 1));
+    keep(db.saveParameter("RetPdfPath", RetPdfPath, 1));
+    keep(db.saveParameter("PdfPathSameAsRet", PdfPathSameAsRet));
+    keep(db.saveParameter("BusinessName", BusinessName, 0));
+    keep(db.saveParameter("BusinessAddr", BusinessAddr, 0));
+    keep(db.saveParameter("BusinessCity", BusinessCity, 0));
+    keep(db.saveParameter("BusinessProv", BusinessProv, 0));
+    keep(db.saveParameter("BusinessPostcode", BusinessPostcode, 0));
+    keep(db.saveParameter("BusinessPhone", BusinessPhone, 0));
+    keep(db.saveParameter(efileNumKey(), BusinessEFileNum, 0));
+    if (ok && !saveProtected(db, efilePasswordKey(), BusinessEFilePassword))
+        ok = false;
+    keep(db.saveParameter("DiscounterCode", DiscounterCode, 0));
+    keep(db.saveParameter("PreAssessment", PreAssessment));
+    keep(db.saveParameter("PostAssessment", PostAssessment));
+    keep(db.saveParameter("PrntClientLetter", PrntClientLetter));
+    keep(db.saveParameter("SaveBackup", SaveBackup));
+    keep(db.saveParameter("ShowRelMsg", ShowRelMsg, 0));
+    keep(db.saveParameter("FilingReport", FilingReport));
+    keep(db.saveParameter("CustomizedClientLetter", CustomizedClientLetter));
+    keep(db.saveParameter("QuillonEmail", QuillonEmail, 0));
+    if (ok && !saveProtected(db, "QuillonPswd", QuillonPswd))
+        ok = false;
+    keep(db.saveParameter("QNFromEmail", QNFromEmail, 0));
+    if (own) {
+        if (ok && !db.db().commit())
+            ok = false;
+        if (!ok)
+            db.db().rollback();
+    }
+    return ok ? 0 : -1;
 }

@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 class CSqliteDBManager;
 
@@ -33,11 +34,21 @@ public:
     // tb_config: preferences and the window layout. desktop is the union of
     // all screens, screen the primary screen's size.
     int readSettingsTable(CSqliteDBManager &db, const QRect &desktop, const QSize &screen);
+    // Saves every preference in one transaction: 0 when all were written,
+    // -1 when none was (the database is read-only, locked or failing; the
+    // reason is the manager's lastErrorText). A password setting whose
+    // stored value could not be read and that was left empty keeps its
+    // stored value.
     int saveSettingsTable(CSqliteDBManager &db);
     // A password setting, kept protected in tb_config.
     bool readProtected(CSqliteDBManager &db, const char *key, CString &value);
     bool saveProtected(CSqliteDBManager &db, const char *key, const CString &value);
     static bool isProtectedKey(const char *key);
+    // The password settings whose stored values could not be opened with
+    // this installation's key file (missing or damaged), by key.
+    const QStringList &unreadableProtectedKeys() const { return m_unreadable; }
+    // The same as names a user knows ("EFILE password", ...), one a line.
+    QString unreadableProtectedNames() const;
     const char *efileNumKey() const { return MODEDEBUG ? "BusinessEFileNumDbg" : "BusinessEFileNum"; }
     const char *efilePasswordKey() const
     {
@@ -151,4 +162,5 @@ private:
     QList<QPair<QString, CString *>> m_textKeys;
     QList<QPair<QString, bool *>> m_boolKeys;
     QList<QPair<QString, CString *>> m_tddKeys;
+    QStringList m_unreadable;
 };

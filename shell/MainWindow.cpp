@@ -6,11 +6,14 @@
 #include "DlgMsgWithLink.h"
 #include "PreferenceDlg.h"
 #include "ReturnCommandHandler.h"
+#include "ReturnStructureCommands.h"
 #include "ReturnWindowBase.h"
 #include "TabWndApp.h"
 #include "ViewIntroduction.h"
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
@@ -274,9 +277,42 @@ void MainWindow::actionShowWelcome()
     syncWndTitleAndStatus();
 }
 
+ReturnWindowBase *MainWindow::findOpenReturn(const QString &path) const
+{
+    if (path.isEmpty())
+        return nullptr;
+    const auto same = [](const QString &a, const QString &b) {
+        const QFileInfo fa(QDir::fromNativeSeparators(a)), fb(QDir::fromNativeSeparators(b));
+        const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
+        if (!ca.isEmpty() && !cb.isEmpty())
+            return ca == cb;
+        return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+    };
+    for (ReturnWindowBase *w : returnWindows())
+        if (same(w->getTitle(), path))
+            return w;
+    return nullptr;
+}
+
+bool MainWindow::closeChangedReturns()
+{
+    for (ReturnWindowBase *w : returnWindows()) {
+        if (!w->isChanged())
+            continue;
+        // asked in front, also when it was behind the start page or the other return
+        ui->stackedWidget->setCurrentWidget(w);
+        syncWndTitleAndStatus();
+        actionCloseReturn();
+        if (returnWindows().contains(w))
+            return false; // kept open: Cancel, or a save that failed
+    }
+    return true;
+}
+
 void MainWindow::actionQuit()
 {
-    QCoreApplication::quit();
+    if (closeChangedReturns())
+        QCoreApplication::quit();
 }
 
 void MainWindow::actionCloseReturn()
@@ -300,14 +336,10 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    for (ReturnWindowBase *w : returnWindows()) {
-        if (w->isChanged()) {
-            event->ignore();
-            actionCloseReturn();
-            return;
-        }
-    }
-    event->accept();
+    if (closeChangedReturns())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -374,8 +406,19 @@ bool MainWindow::forwardToReturn(const QString &command)
 
 void MainWindow::addTaxSlip(int slipType, const QString &command)
 {
-    Q_UNUSED(slipType);
-    forwardToReturn(command);
+    Q_UNUSED(command);
+    runStructureCommand([slipType](ReturnStructureCommands &r) { r.addTaxSlip(slipType); });
+}
+
+void MainWindow::runStructureCommand(const std::function<void(ReturnStructureCommands &)> &command)
+{
+    if (m_openReturns < 1)
+        return;
+    auto *target = dynamic_cast<ReturnStructureCommands *>(currentReturnWindow());
+    if (!target)
+        return;
+    target->saveCurFormDataToDoc();
+    command(*target);
 }
 
 void MainWindow::changePageFontSize(int delta)
@@ -456,17 +499,38 @@ void MainWindow::on_actionSet_Return_for_ReFile_triggered() {}
 void MainWindow::on_actionUn_set_Return_for_ReFile_triggered() {}
 void MainWindow::on_actionAuto_Fill_AFR_triggered() { notAvailable(ui->actionAuto_Fill_AFR->text()); }
 void MainWindow::on_actionExpress_NOA_triggered() { notAvailable(ui->actionExpress_NOA->text()); }
-void MainWindow::on_actionChange_Tax_Province_triggered() { forwardToReturn(ui->actionChange_Tax_Province->text()); }
-void MainWindow::on_actionDe_Couple_Return_1to2_triggered() { forwardToReturn(ui->actionDe_Couple_Return_1to2->text()); }
+void MainWindow::on_actionChange_Tax_Province_triggered()
+{
+    runStructureCommand([](ReturnStructureCommands &r) { r.taxReturnChangeProvince(); });
+}
+void MainWindow::on_actionDe_Couple_Return_1to2_triggered()
+{
+    runStructureCommand([](ReturnStructureCommands &r) { r.deCoupleReturn(); });
+}
 
 // --- slips and notes ---
 
-void MainWindow::removeSelected() { forwardToReturn(ui->actionRemove_Selected_Slip->text()); }
+void MainWindow::removeSelected()
+{
+    runStructureCommand([](ReturnStructureCommands &r) { r.removeSelected(); });
+}
 void MainWindow::on_actionRemove_Selected_Slip_triggered() { removeSelected(); }
-void MainWindow::on_actionShare_slip_with_spouse_triggered() { forwardToReturn(ui->actionShare_slip_with_spouse->text()); }
-void MainWindow::on_actionUn_share_slip_with_spouse_triggered() { forwardToReturn(ui->actionUn_share_slip_with_spouse->text()); }
-void MainWindow::onAdd_a_tax_note() { forwardToReturn(ui->actionAdd_a_tax_note->text()); }
-void MainWindow::onSlipSummary() { forwardToReturn(ui->actionSlip_summary->text()); }
+void MainWindow::on_actionShare_slip_with_spouse_triggered()
+{
+    runStructureCommand([](ReturnStructureCommands &r) { r.shareSelectedSlip(); });
+}
+void MainWindow::on_actionUn_share_slip_with_spouse_triggered()
+{
+    runStructureCommand([](ReturnStructureCommands &r) { r.unshareSelectedSlip(); });
+}
+void MainWindow::onAdd_a_tax_note()
+{
+    runStructureCommand([](ReturnStructureCommands &r) { r.addTaxNote(); });
+}
+void MainWindow::onSlipSummary()
+{
+    runStructureCommand([](ReturnStructureCommands &r) { r.getSlipSummary(); });
+}
 
 void MainWindow::on_actionAdd_T4_slip_triggered() { addTaxSlip(1, ui->actionAdd_T4_slip->text()); }
 void MainWindow::on_actionAdd_T4A_slip_triggered() { addTaxSlip(2, ui->actionAdd_T4A_slip->text()); }
@@ -507,15 +571,21 @@ void MainWindow::on_actionAdd_T5008_slip_triggered()
 // --- forms ---
 
 void MainWindow::on_actionRemove_Selected_Form_Schedule_triggered() { removeSelected(); }
-void MainWindow::on_actionAdd_a_Tax_Form_triggered() { forwardToReturn(ui->actionAdd_a_Tax_Form->text()); }
+void MainWindow::on_actionAdd_a_Tax_Form_triggered()
+{
+    runStructureCommand([](ReturnStructureCommands &r) { r.addTaxForm(); });
+}
 void MainWindow::on_actionArrange_Order_of_Tax_Forms_triggered()
 {
-    forwardToReturn(ui->actionArrange_Order_of_Tax_Forms->text());
+    runStructureCommand([](ReturnStructureCommands &r) { r.changeFormsOrder(); });
 }
-void MainWindow::on_actionShare_Form_to_Spouse_triggered() { forwardToReturn(ui->actionShare_Form_to_Spouse->text()); }
+void MainWindow::on_actionShare_Form_to_Spouse_triggered()
+{
+    runStructureCommand([](ReturnStructureCommands &r) { r.shareSelectedForm(); });
+}
 void MainWindow::on_actionUn_share_form_with_spouse_triggered()
 {
-    forwardToReturn(ui->actionUn_share_form_with_spouse->text());
+    runStructureCommand([](ReturnStructureCommands &r) { r.unshareSelectedForm(); });
 }
 
 // --- view ---

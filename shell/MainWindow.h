@@ -5,6 +5,7 @@
 // work on the return window that is the current page.
 #include "CString.h"
 #include <QMainWindow>
+#include <functional>
 
 namespace Ui {
 class MainWindow;
@@ -13,6 +14,7 @@ class CFamilyTaxData;
 class QLabel;
 class QMenu;
 class ReturnCommandHandler;
+class ReturnStructureCommands;
 class ReturnWindowBase;
 class TabWndApp;
 class ViewIntroduction;
@@ -52,6 +54,9 @@ public:
     void removeReturnWindow(ReturnWindowBase *window);
 
     int openReturnCount() const { return m_openReturns; }
+    // The open return window whose file is path (the same file by its
+    // absolute, cleaned path), or none.
+    ReturnWindowBase *findOpenReturn(const QString &path) const;
     ReturnWindowBase *currentReturnWindow() const;
     QList<ReturnWindowBase *> returnWindows() const;
     CFamilyTaxData *_getCurFamilyData() const;
@@ -64,6 +69,12 @@ public:
     void setupContextMenu(int kind, QMenu *menu);
 
     void removeSelected();
+
+    // Runs the closing questions of every return with unsaved changes, each
+    // brought to the front first (Yes saves, No discards, Cancel keeps it).
+    // False when one stays open; unchanged returns are left as they are.
+    // Closing the window and "Quit" both ask this first.
+    bool closeChangedReturns();
 
     // The layer that carries out new, open, import, couple, save and close;
     // without one those commands say they are not available yet.
@@ -167,6 +178,9 @@ private:
     // A command on the current return: false when no return window is current.
     bool forwardToReturn(const QString &command);
     void addTaxSlip(int slipType, const QString &command);
+    // A structure command on the current return window, after its visible
+    // page was stored; nothing without a current return window.
+    void runStructureCommand(const std::function<void(ReturnStructureCommands &)> &command);
     void changePageFontSize(int delta);
     static int fontSizeFromSetting(const QString &text);
 

@@ -1,6 +1,8 @@
 #include "PreferenceDlg.h"
 #include "ui_PreferenceDlg.h"
 #include "CMessageHook.h"
+#include "CSecretCipher.h"
+#include "CSqliteDBManager.h"
 #include "CT1AppConfig.h"
 #include "TabWndApp.h"
 #include <QDir>
@@ -126,9 +128,60 @@ void PreferenceDlg::on_btnApply_clicked()
         c->QuillonEmail = ui->edtUserEmail->text();
         c->QuillonPswd = ui->edtUserPswd->text();
         c->QNFromEmail = ui->edtFromEmail->text();
-        TabWndApp::getMainApp()->saveConfigDB();
+        if (!settleSecretKey(*c))
+            return;
+        TabWndApp *app = TabWndApp::getMainApp();
+        if (app->saveConfigDB() != 0) {
+            const CSqliteDBManager &db = app->getDBManager();
+            const QString why = db.lastErrorWasBusy()
+                ? QStringLiteral("The config file %1 is in use by another program.").arg(db.dbFilePath())
+                : QStringLiteral("The config file %1 cannot be written: %2").arg(db.dbFilePath(), db.lastErrorText());
+            CMessageHook::information(this, windowTitle(),
+                                      QStringLiteral("The preferences were not saved.\n%1\nThey stay in this "
+                                                     "window: try \"Apply Changes\" again later.")
+                                          .arg(why));
+            return;
+        }
     }
     accept();
+}
+
+bool PreferenceDlg::settleSecretKey(const CT1AppConfig &c)
+{
+    const QStringList lost = c.unreadableProtectedKeys();
+    CSecretCipher cipher(TabWndApp::getMainApp()->getDBManager().dbFolder());
+    const CSecretCipher::KeyState state = cipher.keyState();
+    const bool typed = !c.BusinessEFilePassword.isEmpty() || !c.QuillonPswd.isEmpty();
+    if (typed && (state == CSecretCipher::KeyDamaged || (state == CSecretCipher::KeyMissing && !lost.isEmpty()))) {
+        // A new key makes whatever the old one protected unreadable for good.
+        const QString list = lost.isEmpty() ? QStringLiteral("(none stored)") : c.unreadableProtectedNames();
+        if (!CMessageHook::question(this, windowTitle(),
+                                    QStringLiteral("The settings key file %1 is missing or damaged, so these stored "
+                                                   "passwords can no longer be read and are lost:\n%2\n\nMake a new "
+                                                   "key and keep the passwords entered here under it?")
+                                        .arg(cipher.keyFilePath(), list),
+                                    QMessageBox::No))
+            return false;
+        if (!cipher.makeNewKey()) {
+            CMessageHook::information(this, windowTitle(),
+                                      QStringLiteral("A new settings key could not be written to %1. Nothing was "
+                                                     "saved.")
+                                          .arg(cipher.keyFilePath()));
+            return false;
+        }
+    }
+    QStringList kept;
+    if (lost.contains(QString::fromLatin1(c.efilePasswordKey())) && c.BusinessEFilePassword.isEmpty())
+        kept << QStringLiteral("EFILE password");
+    if (lost.contains(QStringLiteral("QuillonPswd")) && c.QuillonPswd.isEmpty())
+        kept << QStringLiteral("Quillon password");
+    if (!kept.isEmpty())
+        CMessageHook::information(this, windowTitle(),
+                                  QStringLiteral("These stored passwords can no longer be read (the settings key "
+                                                 "file %1 is missing or damaged), so they stay stored as they "
+                                                 "are:\n%2\nType them again here to replace them.")
+                                      .arg(cipher.keyFilePath(), kept.join(QLatin1Char('\n'))));
+    return true;
 }
 
 void PreferenceDlg::on_btnCancel_clicked()

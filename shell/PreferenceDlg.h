@@ -2,7 +2,8 @@
 // The preferences dialog: default folders, the tax preparer's identity and
 // EFILE account, the default assessment contacts, the print and backup
 // choices, and the document service account. "Apply Changes" stores every
-// field into the settings record and saves the settings table.
+// field into the settings record and saves the settings table; when that
+// save fails the dialog says why and stays open.
 #include <QDialog>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ private Q_SLOTS:
 
 private:
     void loadFields();
+    // Before saving: when a password was typed but the key file is damaged
+    // (or missing while stored passwords await it), asks before a new key
+    // replaces it; says which stored passwords stay unread. False: save nothing.
+    bool settleSecretKey(const CT1AppConfig &c);
     void browseInto(QLineEdit *edit);
     CT1AppConfig *config() const;
 

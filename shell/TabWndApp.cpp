@@ -1,9 +1,12 @@
 #include "TabWndApp.h"
 #include "CBasicEvent.h"
+#include "CBatchListReader.h"
 #include "CClock.h"
 #include "CFamilyTaxData.h"
 #include "CMessageHook.h"
+#include "CSecretCipher.h"
 #include "CWebInfoUtil.h"
+#include "QWebClient.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +30,24 @@ void makeFolderExists(const QString &path)
 {
     if (!path.isEmpty())
         QDir().mkpath(path);
+}
+
+// Folders of the database, the key file and the logs: the owner's alone.
+void makeOwnerOnlyFolder(const QString &path)
+{
+    makeFolderExists(path);
+    if (!path.isEmpty())
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Logs name taxpayers and carry filing results: made and kept owner-only.
+bool openLog(QFile &f, QIODevice::OpenMode mode)
+{
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!f.open(mode, ownerOnly))
+        return false;
+    f.setPermissions(ownerOnly);
+    return true;
 }
 }
 
@@ -77,9 +98,9 @@ int TabWndApp::initApp()
     m_appDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     makeFolderExists(m_appDataFolder);
     m_runFolder = m_appDataFolder + m_separator + "run";
-    makeFolderExists(m_runFolder);
+    makeOwnerOnlyFolder(m_runFolder);
     m_sysFolder = m_appDataFolder + m_separator + "._sys";
-    makeFolderExists(m_sysFolder);
+    makeOwnerOnlyFolder(m_sysFolder);
 
     m_runLogPath = m_runFolder + m_separator + "log2024.txt";
     InitRunLogFile();
@@ -91,8 +112,12 @@ int TabWndApp::initApp()
 
     _initStep65(m_dbPath);
     if (!m_dbManager.isOpened()) {
-        CMessageHook::information(nullptr, QObject::tr("Error"),
-                                  QStringLiteral("Program cannot read/write config file %1.").arg(m_dbPath));
+        const QString text = m_dbManager.lastErrorWasBusy()
+            ? QStringLiteral("The config file %1 is in use by another program. Please close that program and "
+                             "start again.")
+                  .arg(m_dbPath)
+            : QStringLiteral("Program cannot read/write config file %1.").arg(m_dbPath);
+        CMessageHook::information(nullptr, QObject::tr("Error"), text);
         return 101;
     }
 
@@ -109,10 +134,19 @@ int TabWndApp::initApp()
     m_config.readConfigFile((m_appFolder + m_separator + "gr_path.ini").toUtf8().constData());
     m_config.finalize();
     readConfigDB();
+    if (!m_config.unreadableProtectedKeys().isEmpty()) {
+        CSecretCipher cipher(m_dbManager.dbFolder());
+        gAppInformation(QStringLiteral("These stored passwords can no longer be read: the settings key file %1 "
+                                       "is missing or damaged.\n%2\nThey stay stored as they are; enter them again "
+                                       "in Preference to replace them.")
+                            .arg(cipher.keyFilePath(), m_config.unreadableProtectedNames()));
+    }
 
     s_appTitle = editionTitle(s_appPurpose);
     if (m_config.MODEDEBUG)
         s_appTitle += QStringLiteral(" - Testing");
+    // Only the test mode lets the web client trust a CA named by the environment.
+    QWebClient::setTestMode(m_config.MODEDEBUG);
     WriteRunLogFile(folders.toUtf8().constData());
 
     makeFolderExists(m_config.RetPath);
@@ -247,8 +281,7 @@ int TabWndApp::readConfigDB()
 
 int TabWndApp::saveConfigDB()
 {
-    m_config.saveSettingsTable(m_dbManager);
-    return 0;
+    return m_config.saveSettingsTable(m_dbManager);
 }
 
 ReturnFileEntriesModel *TabWndApp::loadReturnEntriesIntoModel(const QString &filter)
@@ -278,7 +311,7 @@ void TabWndApp::removeReturnEntry(const QModelIndex &index)
 void TabWndApp::InitRunLogFile()
 {
     QFile f(m_runLogPath);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    if (!openLog(f, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         gAppInformation(QStringLiteral("File folder is read only, please adjust security settings to allow "
                                        "program write access!"));
         return;
@@ -294,7 +327,7 @@ void TabWndApp::WriteRunLogFile(const char *msg)
 void TabWndApp::WriteLogFile(const CString &path, const char *msg)
 {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    if (!openLog(f, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;
     const CString text = CClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + QString::fromUtf8(msg ? msg : "");
     // one write per entry, so entries of several writers stay whole
@@ -315,7 +348,7 @@ int TabWndApp::writeSuccFilingLog(const CString &name, const CString &result, co
     CString path;
     getFilingLogFilePath(path, 0);
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    if (!openLog(f, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return 0;
     const CString now = CClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     QByteArray rec;
@@ -353,17 +386,26 @@ void TabWndApp::CmdlinePrintResult(const QString &folder, const QString &listFil
         report.write("====> no input file\n");
         return;
     }
-    QFile list(listFile);
-    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    CBatchListReader list;
+    if (!list.open(listFile)) {
         report.write("====> cannot open input file\n");
         return;
     }
     for (;;) {
-        QByteArray line = list.readLine(128);
+        // A line shorter than 3 characters (line feed included) ends the list.
+        bool cut = false;
+        QByteArray line = list.readLine(cut);
         if (line.size() < 3)
             break;
         if (line.endsWith('\n'))
             line.chop(1);
+        if (cut) {
+            // No return file has a path that long; the rest of the line was read past.
+            report.write(line + "\n");
+            report.write("cannot find return file\n\n");
+            report.flush();
+            continue;
+        }
         const QString path = (folder + QString::fromLatin1(line)).simplified();
         report.write(line + "\n");
         report.write(GetTaxResult(path).utf8() + "\n\n");

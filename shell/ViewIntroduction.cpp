@@ -3,6 +3,7 @@
 #include "CMessageHook.h"
 #include "MainWindow.h"
 #include "ReturnFileEntriesModel.h"
+#include "ReturnWindowBase.h"
 #include "TabWndApp.h"
 #include <QClipboard>
 #include <QDesktopServices>
@@ -130,6 +131,18 @@ void ViewIntroduction::on_delButton_clicked()
         CMessageHook::information(this, QStringLiteral("Remove Return"),
                                   QStringLiteral("Please choose a return file entry first."));
         return;
+    }
+    // The file of an open return stays: removing it would leave the window
+    // with a return that has no file, and its next save would bring it back.
+    if (m_app && m_mainWindow) {
+        const QString path = m_app->getReturnEntriesModel().getFilePath(row);
+        if (ReturnWindowBase *open = m_mainWindow->findOpenReturn(path)) {
+            CMessageHook::information(this, QStringLiteral("Remove Return"),
+                                      QStringLiteral("The return file %1 is open in \"%2\". Please close it "
+                                                     "there before removing it.")
+                                          .arg(QDir::toNativeSeparators(path), open->displayName()));
+            return;
+        }
     }
     const auto answer = CMessageHook::questionButtons(
         this, QStringLiteral("Remove Return"),

@@ -1,4 +1,5 @@
 #include "TaxData_T1New.h"
+#include "TaxData_SchA_B.h"
 #include "TaxParams2024.h"
 #include <algorithm>
 
@@ -92,7 +93,7 @@ double TaxData_T1New::CreditAmountsBeforeTuition() const
 double TaxData_T1New::NonResidentCreditBaseAmounts() const
 {
     return P::cents(cppEmploymentCredit + cppSelfEmploymentCredit + eiPremiums + eiSelfEmploymentCredit
-                    + canadaEmploymentAmount + disabilityAmount + studentLoanInterest);
+                    + disabilityAmount + studentLoanInterest);
 }
 
 // ---------------------------------------------------------------- identity
@@ -497,16 +498,15 @@ void TaxData_T1New::CalculateCreditAmounts()
 
 bool TaxData_T1New::PassesWorldIncomeTest() const
 {
-    if (!isNonResident() || !worldNetIncome.isPresent())
-        return true;
-    return netIncome.value() >= P::kWorldIncomeShareForAllCredits * worldNetIncome.value() - 0.005;
+    return !isNonResident() || TaxData_SchA_B::passesWorldIncomeTest(netIncome, worldNetIncome);
 }
 
-// CPP/QPP and EI, the Canada employment amount, the disability amount, student
-// loan interest, tuition and donations.
+// Lines 30800, 31000, 31200, 31217, 31600, 31900 and the student's own
+// tuition claim of line 32300 at 15%, plus donations (line 34900).
 double TaxData_T1New::RestrictedNonResidentCredits() const
 {
-    return P::cents((NonResidentCreditBaseAmounts() + tuitionAmount) * P::kLowestRate + donationCredit);
+    return TaxData_SchA_B::creditsBelow90(NonResidentCreditBaseAmounts(), tuitionAmount, donationCredit,
+                                          totalNonRefundableCredits, 0.0, 0.0);
 }
 
 void TaxData_T1New::CalculateField350AndField410_414()
@@ -521,13 +521,13 @@ void TaxData_T1New::CalculateField350AndField410_414()
 void TaxData_T1New::CalculateFedTax1stStep()
 {
     taxOnTaxableIncome = P::federalTaxOnIncome(taxableIncome);
-    federalTax = P::cents(taxOnTaxableIncome + splitIncomeTax);
+    federalTax = P::cents(taxOnTaxableIncome + splitIncomeTax + section217Adjustment);
 }
 
 void TaxData_T1New::CalculateField404()
 {
     // The tax on split income may arrive after the first step.
-    federalTax = P::cents(taxOnTaxableIncome + splitIncomeTax);
+    federalTax = P::cents(taxOnTaxableIncome + splitIncomeTax + section217Adjustment);
     const double eligible = pos(eligibleDividends);
     const double other = pos(taxableDividends - eligibleDividends);
     dividendTaxCredit = P::cents(eligible * P::kEligibleCreditRate + other * P::kOtherCreditRate);

@@ -404,6 +404,7 @@
     SECTION("Net federal tax") \
     FIELD(Amt, taxOnTaxableIncome, "", "Federal tax on taxable income", FD_Calculated) \
     FIELD(Amt, splitIncomeTax, "40424", "Federal tax on split income", FD_None) \
+    FIELD(Amt, section217Adjustment, "", "Tax adjustment under the section 217 election (Schedule C)", FD_Calculated | FD_NotStored) \
     FIELD(Amt, federalTax, "40400", "Federal tax", FD_Calculated) \
     FIELD(Amt, dividendTaxCredit, "40425", "Federal dividend tax credit", FD_Calculated) \
     FIELD(Amt, minimumTaxCarryOver, "40427", "Minimum tax carryover", FD_None) \
@@ -491,8 +492,10 @@ public:
     void GetCreditLines(double out[kCreditLines]) const;
     // The credit amounts of lines 30000 to 31900 (what tuition is measured against).
     double CreditAmountsBeforeTuition() const;
-    // CPP/QPP and EI (employment and self-employment), the Canada employment
-    // amount, the disability amount and student loan interest.
+    // The credit amounts Schedule B keeps below 90% besides tuition (Income
+    // Tax Act s. 118.94): lines 30800, 31000, 31200, 31217 (CPP/QPP and EI,
+    // employment and self-employment), 31600 (disability, own) and 31900
+    // (student loan interest).
     double NonResidentCreditBaseAmounts() const;
 
     // The brackets of the federal tax, for the spouse transfer.
@@ -571,7 +574,8 @@ public:
     void CalculateCreditAmounts();
     double CalculateLine314ByWorkSheet();
     void CalculateField350AndField410_414();
-    // The credits a non-resident keeps when less than 90% of world net income is Canadian.
+    // The credits a non-resident keeps when less than 90% of world net income
+    // is reported in Canada (Schedule B; the section 217 part is Schedule B's).
     double RestrictedNonResidentCredits() const;
     bool PassesWorldIncomeTest() const;
     void CalculateFedTax1stStep();

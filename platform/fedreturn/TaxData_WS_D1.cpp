@@ -37,7 +37,8 @@ void TaxData_WS_D1::CalculateF23500()
             * P::kEiRepaymentRate;
     eiRepayment = P::cents(ei);
     const double oas = std::min(std::max(0.0, oasPension + netFederalSupplements),
-                                std::max(0.0, net - eiRepayment - P::kOasThreshold) * P::kOasRecoveryRate);
+                                std::max(0.0, net + worldIncomeBeyondReturn - eiRepayment - P::kOasThreshold)
+                                    * P::kOasRecoveryRate);
     oasRecovery = P::cents(oas);
     f23500 = P::cents(eiRepayment + oasRecovery);
 }

@@ -21,6 +21,7 @@
     FIELD(Amt, carryingCharges, "22100", "Carrying charges", FD_Calculated) \
     SECTION("Social benefits repayment") \
     FIELD(Amt, netIncomeBefore23500, "23400", "Net income before adjustments", FD_Signed) \
+    FIELD(Amt, worldIncomeBeyondReturn, "", "Net world income not on the return (non-resident, Schedule A)", FD_Calculated | FD_NotStored) \
     FIELD(Amt, oasPension, "11300", "Old age security pension", FD_None) \
     FIELD(Amt, netFederalSupplements, "14600", "Net federal supplements", FD_None) \
     FIELD(Amt, eiBenefits, "11900", "Employment insurance benefits", FD_None) \
@@ -56,7 +57,8 @@ public:
     double getInterest() const { return interestIncome; }
     double getCarryingCharges() const { return carryingCharges; }
     // EI repayment (30% of the lesser of the benefits and net income above
-    // 79,000), then OAS recovery (15% above 90,997).
+    // 79,000), then OAS recovery (15% above 90,997; a non-resident's income
+    // for it includes the net world income not on the return).
     void CalculateF23500();
     double getF23500() const { return f23500; }
     void CalculateF24901();

@@ -81,6 +81,23 @@ bool CFieldList::readFields(MyDataStream &ar)
     // Each stored field takes at least a kind byte and two attribute bytes.
     if (!ar.readCount(n, 3))
         return false;
+    const std::vector<CBaseField *> earlier = earlierLayout(n);
+    if (!earlier.empty()) {
+        for (qint32 k = 0; k < n; ++k) {
+            quint8 kind = 0;
+            ar >> kind;
+            if (!ar.ok())
+                return false;
+            CBaseField *f = size_t(k) < earlier.size() ? earlier[size_t(k)] : nullptr;
+            if (f && f->kind() == kind) {
+                if (!f->read(ar))
+                    return false;
+            } else if (!CBaseField::skipValue(ar, FieldKind(kind))) {
+                return false;
+            }
+        }
+        return ar.ok();
+    }
     size_t i = 0;
     for (qint32 k = 0; k < n; ++k) {
         quint8 kind = 0;
@@ -98,6 +115,11 @@ bool CFieldList::readFields(MyDataStream &ar)
         ++i;
     }
     return ar.ok();
+}
+
+std::vector<CBaseField *> CFieldList::earlierLayout(qint32)
+{
+    return {};
 }
 
 void CFieldList::copyFieldsFrom(const CFieldList &o)

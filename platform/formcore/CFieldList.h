@@ -71,6 +71,11 @@ protected:
     // "dateOfBirth", "dob" or "...BirthDate"/"...DateOfBirth" a date of birth,
     // without their flags being spelled out.
     void addField(CBaseField &f, const char *name, const char *line, const char *label, quint32 flags = FD_None);
+    // A class whose record grew keeps reading the records written before:
+    // given the field count such a record stores, the fields it held, in
+    // their order (empty for the current layout). Fields a record does not
+    // hold keep the values the object had.
+    virtual std::vector<CBaseField *> earlierLayout(qint32 storedCount);
 
 private:
     std::vector<FieldDecl> m_fields;

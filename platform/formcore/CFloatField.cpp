@@ -17,7 +17,7 @@ bool CFloatField::fromVariant(const QVariant &v)
     } else {
         d = v.toDouble(&ok);
     }
-    if (!ok || !std::isfinite(d))
+    if (!ok || !isAmountInRange(d))
         return false;
     m_val = d;
     return true;
@@ -45,7 +45,12 @@ bool CFloatField::sameAs(const CBaseField &o) const
 void CFloatField::writeValue(MyDataStream &ar) const { ar << m_val; }
 void CFloatField::readValue(MyDataStream &ar)
 {
-    ar >> m_val;
-    if (!std::isfinite(m_val))
-        m_val = 0;
+    double v = 0;
+    ar >> v;
+    // Not an amount at all: the record is damaged, not merely zero.
+    if (ar.ok() && !isAmountInRange(v)) {
+        ar.setCorrupt();
+        v = 0;
+    }
+    m_val = v;
 }

@@ -1,21 +1,24 @@
 #pragma once
 #include "CBaseField.h"
+#include "NumberUtil.h"
 
-// An amount in dollars.
+// An amount in dollars. The value always lies within kMaxAmount (NumberUtil):
+// a value set in code is clamped to it, a text or variant beyond it is
+// refused, and a record holding one reads as damaged.
 class CFloatField : public CBaseField
 {
 public:
     CFloatField() = default;
-    explicit CFloatField(double v) : m_val(v) {}
+    explicit CFloatField(double v) : m_val(clampAmount(v)) {}
     CFloatField(const CFloatField &) = default;
     CFloatField &operator=(const CFloatField &) = default; // value and attributes
-    CFloatField &operator=(double v) { m_val = v; return *this; } // value only
-    CFloatField &operator+=(double v) { m_val += v; return *this; }
-    CFloatField &operator-=(double v) { m_val -= v; return *this; }
+    CFloatField &operator=(double v) { m_val = clampAmount(v); return *this; } // value only
+    CFloatField &operator+=(double v) { m_val = clampAmount(m_val + v); return *this; }
+    CFloatField &operator-=(double v) { m_val = clampAmount(m_val - v); return *this; }
     operator double() const { return m_val; }
     double value() const { return m_val; }
     double GetValue() const { return m_val; }
-    void SetValue(double v) { m_val = v; }
+    void SetValue(double v) { m_val = clampAmount(v); }
     // Present when at least 0.009; zero when its magnitude is below 0.009.
     bool isPresent() const { return m_val >= 0.009; }
     bool isZero() const { return m_val < 0.009 && m_val > -0.009; }

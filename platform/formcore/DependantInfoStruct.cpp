@@ -1,4 +1,5 @@
 #include "DependantInfoStruct.h"
+#include "NumberUtil.h"
 #include "MyDataStream.h"
 
 QDate DependantEntry::birthDate() const
@@ -137,6 +138,8 @@ bool DependantInfoStruct::serilize(MyDataStream &ar, int)
         QString f, l, t1, t2;
         qint32 rel = 0, inf = 0;
         ar >> f >> l >> d.m_llBirthDate >> d.m_llSIN >> rel >> inf >> t1 >> t2 >> d.m_dNetIncome;
+        if (ar.ok() && !isAmountInRange(d.m_dNetIncome))
+            ar.setCorrupt();
         if (!ar.ok())
             return false;
         d.m_szFirstName = f;

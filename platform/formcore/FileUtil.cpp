@@ -2,6 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 bool readAll(const QString &path, QByteArray &bytes)
@@ -56,4 +59,37 @@ bool makeFolderExists(const QString &path)
     if (fi.exists())
         return fi.isDir();
     return QDir().mkpath(path);
+}
+
+bool openRegularFileForReading(QFile &file, const QString &path, QIODevice::OpenMode extra)
+{
+    if (path.isEmpty())
+        return false;
+    // Qt resources are no files of the system; QFile reads them as usual.
+    if (path.startsWith(QLatin1Char(':')) || path.startsWith(QLatin1String("qrc:"))) {
+        file.setFileName(path);
+        return file.open(QIODevice::ReadOnly | extra);
+    }
+    // Non-blocking, so that opening a FIFO without a writer returns at once;
+    // the check is made on the descriptor itself, so the file cannot be
+    // swapped between the check and the read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        ::close(fd);
+        return false;
+    }
+    file.setFileName(path);
+    if (!file.open(fd, QIODevice::ReadOnly | extra, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Reading whole files and resources, and making folders.
+#include <QIODevice>
 #include <QString>
 #include <string>
+
+class QFile;
 
 // The file or Qt resource at path as UTF-8 text (a BOM is dropped), line ends
 // untouched. An empty text when it cannot be read; ok tells the two empties
@@ -17,3 +20,10 @@ std::string loadFileToString(const QString &path);
 // Makes sure the folder exists, creating missing parents. True when it exists
 // afterwards.
 bool makeFolderExists(const QString &path);
+
+// Opens path for reading only when it is a regular file (after links are
+// followed). A FIFO, a device, a socket or a folder is refused without
+// blocking, so that neither a reader nor a batch can wait on one for ever.
+// extra adds open flags such as QIODevice::Text. True when file is open.
+bool openRegularFileForReading(QFile &file, const QString &path,
+                               QIODevice::OpenMode extra = QIODevice::NotOpen);

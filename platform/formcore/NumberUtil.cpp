@@ -61,3 +61,15 @@ double div(double numerator, double denominator, double ifZero)
 {
     return denominator == 0.0 ? ifZero : numerator / denominator;
 }
+
+bool isAmountInRange(double v)
+{
+    return std::isfinite(v) && std::fabs(v) <= kMaxAmount;
+}
+
+double clampAmount(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    return v > kMaxAmount ? kMaxAmount : v < -kMaxAmount ? -kMaxAmount : v;
+}

@@ -17,5 +17,15 @@ CString myDoubleToString(double value, int format);
 // The usual amount text: two decimals, thousands commas.
 inline CString formatAmount(double value) { return myDoubleToString(value, -2); }
 
+// The largest amount, in magnitude, that an amount field holds or a return
+// file may carry: 999,999,999,999.99. Anything beyond it, and any value that
+// is not a finite number, is no amount of a tax return.
+constexpr double kMaxAmount = 999999999999.99;
+// True when v is finite and its magnitude is at most kMaxAmount.
+bool isAmountInRange(double v);
+// v brought into that range: NaN gives 0, a larger magnitude (infinity
+// included) gives kMaxAmount with v's sign.
+double clampAmount(double v);
+
 // numerator / denominator, or ifZero when the denominator is 0.
 double div(double numerator, double denominator, double ifZero);

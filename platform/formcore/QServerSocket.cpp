@@ -2,6 +2,7 @@
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <stdexcept>
 
 namespace {
@@ -55,17 +56,46 @@ void QServerSocket::close()
     m_server.close();
 }
 
+void QServerSocket::setIdleTimeout(int ms)
+{
+    if (ms > 0)
+        m_idleTimeoutMs = ms;
+}
+
+void QServerSocket::setMaxConnections(int n)
+{
+    if (n > 0)
+        m_maxConnections = n;
+}
+
 void QServerSocket::onNewConnection()
 {
     while (QTcpSocket *s = m_server.nextPendingConnection()) {
+        if (int(m_open.size()) >= m_maxConnections) {
+            // Full: the newcomer is closed unread; those held keep their turn.
+            s->abort();
+            s->deleteLater();
+            continue;
+        }
         s->setParent(this);
         m_heads.insert(s, QByteArray());
+        m_open.insert(s);
         connect(s, &QTcpSocket::readyRead, this, [this, s] { onReadyRead(s); });
         connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
         connect(s, &QObject::destroyed, this, [this, s] {
             m_heads.remove(s);
             m_answered.remove(s);
+            m_open.remove(s);
         });
+        // A connection that lingers (a head that never ends, an answer never
+        // taken) is dropped when its time is up.
+        auto *timer = new QTimer(s);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, s, [s] {
+            s->abort();
+            s->deleteLater();
+        });
+        timer->start(m_idleTimeoutMs);
         if (s->bytesAvailable() > 0)
             onReadyRead(s);
     }

@@ -15,9 +15,13 @@
 #include <QThread>
 #include <QTimer>
 #include <QtDebug>
+#include <atomic>
 
 namespace {
 using HeaderList = QList<QPair<QByteArray, QByteArray>>;
+
+std::atomic<bool> g_testMode{false};
+std::atomic<qint64> g_defaultMaxReply{QWebClient::kDefaultMaxReplyBytes};
 
 bool hasLineBreak(const QByteArray &b)
 {
@@ -46,6 +50,9 @@ QList<QSslCertificate> trustedWithTestCa()
     static QMutex lock;
     static QByteArray cachedFile;
     static QList<QSslCertificate> cached;
+    // A production run never takes a CA from its environment.
+    if (!g_testMode.load())
+        return {};
     const QByteArray caFile = qgetenv(QWebClient::testCaVariable());
     if (caFile.isEmpty())
         return {};
@@ -76,15 +83,42 @@ QByteArray formBody(const QList<QPair<QString, QString>> &items)
 }
 
 QWebClient::QWebClient(const QString &url, bool /*flag*/)
-    : m_url(url, QUrl::StrictMode)
+    : m_url(url, QUrl::StrictMode), m_maxReplyBytes(defaultMaxReplyBytes())
 {
 }
 
 QWebClient::QWebClient(const QString &url, const QString &filePath, const QString &fileName,
                        const QString &fieldName)
     : m_url(url, QUrl::StrictMode), m_filePath(filePath), m_fileName(fileName), m_fieldName(fieldName),
-      m_multipart(true)
+      m_multipart(true), m_maxReplyBytes(defaultMaxReplyBytes())
 {
+}
+
+void QWebClient::setMaxReplyBytes(qint64 bytes)
+{
+    if (bytes > 0)
+        m_maxReplyBytes = bytes;
+}
+
+void QWebClient::setDefaultMaxReplyBytes(qint64 bytes)
+{
+    if (bytes > 0)
+        g_defaultMaxReply.store(bytes);
+}
+
+qint64 QWebClient::defaultMaxReplyBytes()
+{
+    return g_defaultMaxReply.load();
+}
+
+void QWebClient::setTestMode(bool on)
+{
+    g_testMode.store(on);
+}
+
+bool QWebClient::testMode()
+{
+    return g_testMode.load();
 }
 
 QWebClient::~QWebClient()
@@ -186,8 +220,9 @@ bool QWebClient::run(const QUrl &url, Body kind, const QByteArray &contentType, 
     QNetworkReply *reply = nullptr;
 
     if (kind == Body::Download) {
-        // A download may follow a redirect, but never from https to plain http.
-        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        // A download follows a redirect only to its own host over https
+        // (checked below for each redirect).
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
         out = std::make_unique<QSaveFile>(downloadPath);
         if (!out->open(QIODevice::WriteOnly)) {
             m_error = QStringLiteral("Cannot write %1: %2").arg(downloadPath, out->errorString());
@@ -233,8 +268,28 @@ bool QWebClient::run(const QUrl &url, Body kind, const QByteArray &contentType, 
     timer.setSingleShot(true);
     QStringList sslProblems;
     bool writeFailed = false;
+    bool tooLarge = false;
+    QString refusedRedirect;
+    qint64 received = 0;
     QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
         m_timedOut = true;
+        reply->abort();
+    });
+    // A declared length above the limit ends the request before the body comes.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!tooLarge && length.isValid() && length.toLongLong() > m_maxReplyBytes) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&](const QUrl &to) {
+        if (to.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+            && to.host().compare(url.host(), Qt::CaseInsensitive) == 0) {
+            Q_EMIT reply->redirectAllowed();
+            return;
+        }
+        refusedRedirect = to.toString();
         reply->abort();
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -243,27 +298,42 @@ bool QWebClient::run(const QUrl &url, Body kind, const QByteArray &contentType, 
         for (const QSslError &e : errors)
             sslProblems << e.errorString();
     });
-    if (out) {
-        QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-            const QByteArray chunk = reply->readAll();
-            if (!writeFailed && out->write(chunk) != chunk.size()) {
-                writeFailed = true;
-                reply->abort();
-            }
-        });
-    }
+    // The body is taken as it comes, so that the limit holds for what is in
+    // memory at any time, and not only for what was declared.
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        if (tooLarge || writeFailed)
+            return;
+        const QByteArray chunk = reply->readAll();
+        received += chunk.size();
+        if (received > m_maxReplyBytes) {
+            tooLarge = true;
+            reply->abort();
+            return;
+        }
+        if (!out) {
+            m_body += chunk;
+        } else if (out->write(chunk) != chunk.size()) {
+            writeFailed = true;
+            reply->abort();
+        }
+    });
     timer.start(m_timeoutMs);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     timer.stop();
 
     m_status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray rest = reply->isOpen() ? reply->readAll() : QByteArray();
-    if (out) {
+    const QByteArray rest = reply->isOpen() && !tooLarge ? reply->readAll() : QByteArray();
+    received += rest.size();
+    if (received > m_maxReplyBytes)
+        tooLarge = true;
+    if (tooLarge) {
+        m_body.clear();
+    } else if (out) {
         if (!writeFailed && !rest.isEmpty() && out->write(rest) != rest.size())
             writeFailed = true;
     } else {
-        m_body = rest;
+        m_body += rest;
     }
     const QNetworkReply::NetworkError err = reply->error();
     const QString errString = reply->errorString();
@@ -274,6 +344,12 @@ bool QWebClient::run(const QUrl &url, Body kind, const QByteArray &contentType, 
     if (m_timedOut) {
         m_status = 0;
         m_error = QStringLiteral("The request timed out after %1 ms.").arg(m_timeoutMs);
+    } else if (tooLarge) {
+        m_status = 0;
+        m_error = QStringLiteral("The reply is larger than %1 bytes.").arg(m_maxReplyBytes);
+    } else if (!refusedRedirect.isEmpty()) {
+        m_status = 0;
+        m_error = QStringLiteral("Refused a redirect to another host: %1").arg(refusedRedirect);
     } else if (writeFailed) {
         m_error = QStringLiteral("Cannot write %1: %2").arg(downloadPath, out->errorString());
     } else if (err != QNetworkReply::NoError || !ok2xx) {

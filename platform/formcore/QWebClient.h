@@ -2,8 +2,11 @@
 // One synchronous HTTPS request per client, run on a nested event loop of the
 // calling thread (the GUI thread or a worker thread). The certificate of the
 // peer and its host name are always checked; nothing in this class turns that
-// off. Tests may add a CA of their own through the environment variable named
-// by testCaVariable() (a PEM file), which is trusted besides the system CAs.
+// off. In test mode (setTestMode, which the application turns on for its own
+// test mode), a CA of the tests' own named by the environment variable
+// testCaVariable() (a PEM file) is trusted besides the system CAs; outside
+// test mode the variable is never read. A reply larger than the reply limit
+// fails cleanly, and a download follows redirects only to its own host.
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -61,6 +64,19 @@ public:
     void setTimeout(int ms);
     int timeout() const { return m_timeoutMs; }
 
+    // Largest reply body taken, in bytes (held in memory, or written by a
+    // download); a larger one ends the request as failed. A new client starts
+    // with the process-wide default, 64 MiB unless set.
+    static constexpr qint64 kDefaultMaxReplyBytes = 64LL << 20;
+    void setMaxReplyBytes(qint64 bytes);
+    qint64 maxReplyBytes() const { return m_maxReplyBytes; }
+    static void setDefaultMaxReplyBytes(qint64 bytes);
+    static qint64 defaultMaxReplyBytes();
+
+    // Test mode: only then is the test CA variable read.
+    static void setTestMode(bool on);
+    static bool testMode();
+
     // The outcome of the last request.
     int httpStatus() const { return m_status; }
     QByteArray replyBytes() const { return m_body; }
@@ -90,6 +106,7 @@ private:
     bool m_multipart = false;
     QList<QPair<QString, QString>> m_items;
     int m_timeoutMs = 60000;
+    qint64 m_maxReplyBytes;
 
     int m_status = 0;
     QByteArray m_body;

@@ -113,9 +113,11 @@ void TestCalcHelpers::businessIncomeByPostalCode()
         f->Calculate01();
     }
     a.p->_calculateT2203BusiIncome();
-    QVERIFY(shortCode->getNetIncome() != 0.0);
-    QCOMPARE(t2203->getBusiInc(PROV_NONE), shortCode->getNetIncome() + empty->getNetIncome());
-    QCOMPARE(t2203->getBusiInc(PROV_ON), ontario->getNetIncome());
+    // Each business nets its 1,000 of sales (no expenses, 100% owned). A postal
+    // code that names no province (too short, or none) counts as outside
+    // every province: 1,000 + 1,000 there, and 1,000 in Ontario (K).
+    QCOMPARE(t2203->getBusiInc(PROV_NONE), 2000.0);
+    QCOMPARE(t2203->getBusiInc(PROV_ON), 1000.0);
 }
 
 void TestCalcHelpers::coupledExchange()

@@ -394,7 +394,7 @@ private slots:
         QCOMPARE(QString(f.GetFamilyReturnStatusString()), QStringLiteral("No tax return is opened."));
         CFamilyTaxData t1159(MODE_NEW_RETURN);
         newReturn(t1159, PROV_NR_T1159, MARITAL_SINGLE);
-        QVERIFY(t1159.GetReturnStatusString(0).isEmpty());
+        QVERIFY(QString(t1159.GetReturnStatusString(0)).startsWith(QStringLiteral("[Net Rental Income]=0.00 ")));
         QString report;
         f.getReport(0, report);
         QVERIFY(report.isEmpty());

@@ -84,7 +84,10 @@ private slots:
         QVERIFY(f.getFedStringClaimed(17, s));
         QCOMPARE(QString(s), QStringLiteral("Ann Lee"));
         QCOMPARE(QString(f.GetNetfileNameWithoutSuffix()), QStringLiteral("Ann_Lee"));
-        QVERIFY(f.GetReturnStatusString(0).isEmpty());
+        // Its own result line, nothing entered yet.
+        QCOMPARE(QString(f.GetReturnStatusString(0)),
+                 QStringLiteral("[Net Rental Income]=0.00 [Federal Tax]=0.00 [Surtax]=0.00 [Tax Withheld]=0.00 "
+                                "[Refund]=0.00"));
     }
 
     void resultAndStatusLines()

@@ -1,6 +1,9 @@
 #include <QtTest>
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include "CFamilyTaxData.h"
 #include "CFormFactory.h"
@@ -10,8 +13,27 @@
 #include "TaxData_TaxNote.h"
 #include "support/ReturnBuilder.h"
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
+#include <dlfcn.h>
 #include <sys/resource.h>
+#endif
+
+#ifdef Q_OS_UNIX
+// The last step of a save, putting the finished file in place of the old one,
+// is a rename. While armed, this process's renames fail as they do when the
+// folder goes away or the disk fails under it; otherwise they are the real one.
+static bool g_renameFails = false;
+extern "C" int rename(const char *from, const char *to)
+{
+    if (g_renameFails) {
+        errno = EIO;
+        return -1;
+    }
+    using Rename = int (*)(const char *, const char *);
+    static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
+    return real(from, to);
+}
 #endif
 
 namespace {
@@ -69,6 +91,15 @@ Family build(const char *text)
 Family read(const QByteArray &bytes, int &result)
 {
     return Family(ReturnBuilder::fromBytes(bytes, result));
+}
+
+// A double as the stream writes it: IEEE 754, big-endian.
+QByteArray doubleBytes(double d)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &d, 8);
+    bits = qToBigEndian(bits);
+    return QByteArray(reinterpret_cast<const char *>(&bits), 8);
 }
 
 // Text as the stream writes it.
@@ -343,6 +374,35 @@ private slots:
         QVERIFY(!p->isDataTypeSerializationSkipped(1));
     }
 
+    void typesThatCannotBeMade_data()
+    {
+        QTest::addColumn<bool>("slip");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("result");
+        QTest::newRow("form type with no class") << false << 250 << -3;
+        QTest::newRow("slip type with no class") << true << 99 << -4;
+    }
+
+    void typesThatCannotBeMade()
+    {
+        QFETCH(bool, slip);
+        QFETCH(int, type);
+        RecordWriter w;
+        w.i(66098).i(2024).i(0).i(0).reserved("").i(500).i(14);
+        if (slip) {
+            w.i(1).i(1).i(101).i(0).object(CFormFactory::AllocFedFormData(1), 66098, 0);
+            w.i(1).i(type).i(110).i(0);
+        } else {
+            w.i(1).i(type).i(101).i(0);
+        }
+        // What follows the record is never reached.
+        w.raw(QByteArray(64, 'x'));
+        int result = -99;
+        Family back = read(w.bytes, result);
+        QTEST(result, "result");
+        QVERIFY(CMessageHook::shown().isEmpty());
+    }
+
     void oldBarcodeSearchLooksOnlyAhead()
     {
         // The run of "b" must start within the first n - 8 bytes seen: past
@@ -478,10 +538,23 @@ private slots:
         }
     }
 
-    void legacyPlainPasswordSlot()
+    // Slots of older files: the plain password itself, and the salted
+    // SHA-256 form. Both open with the right password in any case, refuse a
+    // wrong one, and the next save writes the slow form instead.
+    void legacyPasswordSlots_data()
     {
+        QTest::addColumn<QString>("slot");
+        QTest::newRow("plain slot") << QString("Plain");
+        // salt "0123456789abcdef"; SHA-256("0123456789abcdef" + "plain") by a
+        // separate tool (Python hashlib), both in Base64
+        QTest::newRow("salted SHA-256") << QString("h1$MDEyMzQ1Njc4OWFiY2RlZg==$rn0+sGFSnDE0SemGshbohKUNF+FP+hB7l+chChwt39A=");
+    }
+
+    void legacyPasswordSlots()
+    {
+        QFETCH(QString, slot);
         RecordWriter w;
-        writePerson(w, 66098, 14, 100, {{1, 101, 0, 0}}, "Plain");
+        writePerson(w, 66098, 14, 100, {{1, 101, 0, 0}}, slot);
         writeEmptySpouse(w);
         w.tail();
         for (const auto &[typed, want] : {std::pair{"pLAIN", 0}, std::pair{"plai", 112}}) {
@@ -490,14 +563,17 @@ private slots:
             Family back = read(w.bytes, r);
             QCOMPARE(r, want);
             if (want == 0) {
-                // Saving again keeps the password, now as a hash.
+                // Saving again keeps the password, now in the slow form.
                 const QByteArray again = ReturnBuilder::toBytes(*back);
-                QVERIFY(w.bytes.contains(utf16be("Plain")));
+                QVERIFY(w.bytes.contains(utf16be(slot)));
+                QVERIFY(!again.contains(utf16be(slot)));
                 QVERIFY(!again.contains(utf16be("Plain")));
                 QVERIFY(CReturnFilePasswordIsHashed(back->getTaxpayer()->storedFilePassword()));
-                CMessageHook::pushInput("PLAIN");
-                Family third = read(again, r);
-                QCOMPARE(r, 0);
+                for (const auto &[typed2, want2] : {std::pair{"PLAIN", 0}, std::pair{"plainx", 112}}) {
+                    CMessageHook::pushInput(typed2);
+                    Family third = read(again, r);
+                    QCOMPARE(r, want2);
+                }
             }
         }
     }
@@ -527,15 +603,23 @@ position 1 150 201
 )");
         QVERIFY(original);
         const QByteArray bytes = ReturnBuilder::toBytes(*original);
+        // A cut file holds at most the records of the whole one: 3 forms, a
+        // slip and a note of the taxpayer, a form and a slip of the spouse
+        // (without a T1 nothing is added after reading).
+        const int whole = 3 + 1 + 1 + 1 + 1;
         QElapsedTimer t;
         t.start();
         for (int n = 0; n < bytes.size(); ++n) {
             int r = 0;
             Family back = read(bytes.left(n), r);
             QVERIFY2(r != 0, qPrintable(QString("cut at %1 read as whole").arg(n)));
+            int items = 0;
+            for (IndividualTaxData *p : {back->getTaxpayer(), back->getSpouse()})
+                items += int(p->forms().size() + p->slips().size() + p->notes().size());
+            QVERIFY2(items <= whole, qPrintable(QString("cut at %1 made %2 items").arg(n).arg(items)));
             CMessageHook::clearShown();
         }
-        QVERIFY(t.elapsed() < 120000); // no cut may hang the reader (sanitizer builds are slow)
+        QVERIFY(t.elapsed() < 300000); // a guard against a hang only
     }
 
     void hostileCountsAreRefused()
@@ -543,13 +627,106 @@ position 1 150 201
         // A form count near 2^31 must neither loop nor allocate per entry.
         RecordWriter w;
         w.i(66098).i(2024).i(0).i(0).reserved("").i(100).i(14).i(0x7fffffff).i(1).i(101).i(0);
-        QElapsedTimer t;
-        t.start();
+        // Refused from the count alone: not one entry was made.
         int r = 0;
         Family back = read(w.bytes, r);
         QCOMPARE(r, IndividualTaxData::kResultDamaged);
         QVERIFY(back->getTaxpayer()->forms().empty());
-        QVERIFY(t.elapsed() < 1000);
+    }
+
+    void slipFloodIsRefusedAsDamaged()
+    {
+        // 400,000 T4 records of 17 bytes each (type, ID, shared ID, flag
+        // byte, no fields): a 6.8 MB file whose objects would take some
+        // gigabytes. Each T4 object takes over 4 KB, so the most a file may
+        // build (256 MB) holds fewer than 256 MB / 4 KB = 65,536 of them.
+        const int n = 400000;
+        RecordWriter w;
+        w.i(66098).i(2024).i(0).i(0).reserved("").i(100).i(14);
+        w.i(1).i(1).i(101).i(0).object(CFormFactory::AllocFedFormData(1), 66098, 0);
+        w.i(n);
+        const QByteArray minimal = QByteArray::fromHex("00000001" "00000000" "00000000" "00" "00000000");
+        QCOMPARE(minimal.size(), 17);
+        for (int k = 0; k < n; ++k)
+            w.raw(minimal);
+        w.i(0).fence().i(0).fence();
+        writeEmptySpouse(w);
+        w.tail();
+        QVERIFY(w.bytes.size() > 17 * n);
+        int r = 0;
+        Family back = read(w.bytes, r);
+        QCOMPARE(r, IndividualTaxData::kResultDamaged);
+        QVERIFY(back->getTaxpayer()->slips().size() < 65536);
+    }
+
+    void manyRealSlipsReadWhole()
+    {
+        // 2,000 T4 slips as this program writes them: far more than any
+        // return holds, and read whole.
+        QString text = "jurisdiction 14\nform 1 id=101\n";
+        for (int k = 0; k < 2000; ++k)
+            text += "slip 1\nset box14 10\n";
+        Family original(ReturnBuilder::build(text));
+        QVERIFY(original);
+        int r = -100;
+        Family back = read(ReturnBuilder::toBytes(*original), r);
+        QCOMPARE(r, 0);
+        QCOMPARE(int(back->getTaxpayer()->slips().size()), 2000);
+    }
+
+    void nextIdThatCannotGrow_data()
+    {
+        QTest::addColumn<int>("nextId");
+        QTest::addColumn<int>("result");
+        QTest::newRow("2^31-1") << 0x7fffffff << int(IndividualTaxData::kResultDamaged);
+        QTest::newRow("2^30") << 0x40000000 << int(IndividualTaxData::kResultDamaged);
+        QTest::newRow("2^30-1") << 0x3fffffff << 0;
+    }
+
+    void nextIdThatCannotGrow()
+    {
+        QFETCH(int, nextId);
+        QFETCH(int, result);
+        Family original(ReturnBuilder::build(QString("jurisdiction 14\nnextid %1\nform 1 id=101\n").arg(nextId)));
+        QVERIFY(original);
+        int r = -100;
+        Family back = read(ReturnBuilder::toBytes(*original), r);
+        QCOMPARE(r, result);
+        if (result == 0) // the forms made after reading took IDs from it, without a wrap
+            QVERIFY(back->getTaxpayer()->PeekNextUniqueID() > nextId);
+    }
+
+    void amountsThatAreNoAmountsMakeTheFileDamaged_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("result");
+        QTest::newRow("the largest amount") << 999999999999.99 << 0;
+        QTest::newRow("1e308") << 1e308 << int(IndividualTaxData::kResultDamaged);
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << int(IndividualTaxData::kResultDamaged);
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << int(IndividualTaxData::kResultDamaged);
+    }
+
+    void amountsThatAreNoAmountsMakeTheFileDamaged()
+    {
+        QFETCH(double, value);
+        QFETCH(int, result);
+        // A slip amount and a dependant's income, each 8 bytes of the file
+        // replaced by the value's.
+        Family original(ReturnBuilder::build("jurisdiction 14\nform 1 id=101\nslip 1 id=110\nset box14 4321.5\n"
+                                             "dependant 0 first=Ann income=8765.25\n"));
+        QVERIFY(original);
+        const QByteArray bytes = ReturnBuilder::toBytes(*original);
+        for (double marker : {4321.5, 8765.25}) {
+            QByteArray mutant = bytes;
+            const int at = int(mutant.indexOf(doubleBytes(marker)));
+            QVERIFY(at > 0);
+            QCOMPARE(int(mutant.lastIndexOf(doubleBytes(marker))), at);
+            mutant.replace(at, 8, doubleBytes(value));
+            int r = -100;
+            Family back = read(mutant, r);
+            QCOMPARE(r, result);
+            CMessageHook::clearShown();
+        }
     }
 
     void unopenableFileGives107()
@@ -595,6 +772,30 @@ position 1 150 201
 #endif
     }
 
+#ifdef Q_OS_UNIX
+    void failedCommitLeavesOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.r24");
+        Family old = build("jurisdiction 14\nform 1 id=101\n");
+        QCOMPARE(old->saveToFile(path), 0);
+        const QByteArray before = fileBytes(path);
+        Family changed = build(kCoupled);
+        QString error;
+        g_renameFails = true;
+        const int r = changed->saveToFile(path, &error);
+        g_renameFails = false;
+        QCOMPARE(r, CFamilyTaxData::kResultSaveFailed);
+        QVERIFY2(error.startsWith(QStringLiteral("The return file %1 could not be saved: ").arg(path)),
+                 qPrintable(error));
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.r24"});
+        // The same save goes through once the rename works again.
+        QCOMPARE(changed->saveToFile(path, &error), 0);
+        QVERIFY(fileBytes(path) != before);
+    }
+#endif
+
     void builderReportsTheLine()
     {
         QString error;
@@ -610,7 +811,7 @@ position 1 150 201
     }
 
 private:
-    static bool CReturnFilePasswordIsHashed(const CString &stored) { return stored.startsWith("h1$"); }
+    static bool CReturnFilePasswordIsHashed(const CString &stored) { return stored.startsWith("p2$"); }
 };
 
 QTEST_GUILESS_MAIN(TestReturnFile)

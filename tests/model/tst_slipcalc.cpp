@@ -28,6 +28,12 @@ const std::map<QString, double STRUCT_SLIPDATA_CALCULATION::*> &doubles()
         {"T5Box13", &STRUCT_SLIPDATA_CALCULATION::dT5Box13},
         {"T3Box21", &STRUCT_SLIPDATA_CALCULATION::dT3Box21},
         {"NR4B", &STRUCT_SLIPDATA_CALCULATION::dNR4B},
+        {"NR4Line11400", &STRUCT_SLIPDATA_CALCULATION::dNR4Line11400},
+        {"NR4Line11500", &STRUCT_SLIPDATA_CALCULATION::dNR4Line11500},
+        {"NR4Line12900", &STRUCT_SLIPDATA_CALCULATION::dNR4Line12900},
+        {"NR4ElectableTax", &STRUCT_SLIPDATA_CALCULATION::dNR4ElectableTax},
+        {"NR4PartXIIIOnly", &STRUCT_SLIPDATA_CALCULATION::dNR4PartXIIIOnly},
+        {"NR4PartXIIIOnlyTax", &STRUCT_SLIPDATA_CALCULATION::dNR4PartXIIIOnlyTax},
         {"T2202FeesWithPartTime", &STRUCT_SLIPDATA_CALCULATION::dT2202FeesWithPartTime},
         {"T2202FeesWithoutPartTime", &STRUCT_SLIPDATA_CALCULATION::dT2202FeesWithoutPartTime},
     };
@@ -86,6 +92,15 @@ void TestSlipCalc::totalsAndForms_data()
         << 0 << Forms{};
     QTest::newRow("NR4 amount times the rate")
         << Slips{{SLIP_NR4, {{"amtA", 0.25}, {"amtB", 1000.0}}}} << Totals{{"NR4B", 250}} << 0 << 0 << Forms{};
+    // Box 14 code 46 (CPP) and box 24 code 28 (RRSP annuity, recipient under 65) go to lines
+    // 11400 and 12900 with their 500 of tax; a slip with no code is Part XIII income only.
+    QTest::newRow("NR4 lines by income code")
+        << Slips{{SLIP_NR4, {{"incomeCode", 46}, {"amtB", 6000.0}, {"incomeCode2", 28}, {"amtD", 2000.0},
+                             {"amtE", 500.0}}},
+                 {SLIP_NR4, {{"amtB", 1000.0}, {"amtC", 250.0}}}}
+        << Totals{{"NR4Line11400", 6000}, {"NR4Line12900", 2000}, {"NR4Line11500", 0}, {"NR4ElectableTax", 500},
+                  {"NR4PartXIIIOnly", 1000}, {"NR4PartXIIIOnlyTax", 250}}
+        << 0 << 0 << Forms{};
     QTest::newRow("T2202 fees by part-time months")
         << Slips{{SLIP_T2202, {{"s1box21", 4.0}, {"s1box23", 1200.0}, {"s2box22", 8.0}, {"s2box23", 3000.0}}}}
         << Totals{{"T2202FeesWithPartTime", 1200}, {"T2202FeesWithoutPartTime", 3000}} << 0 << 0

@@ -1,5 +1,8 @@
 #include <QtTest>
 #include <QBuffer>
+#include <QtEndian>
+#include <cstring>
+#include <limits>
 #include "MyDataStream.h"
 #include "CFloatField.h"
 #include "CIntField.h"
@@ -9,6 +12,8 @@
 #include "CTaxData_Form.h"
 
 namespace {
+const double kLargest = 999999999999.99;
+
 class SampleForm : public CTaxData_Form
 {
 public:
@@ -128,6 +133,72 @@ private slots:
         QCOMPARE(f.m_birth.value(), QDate(1960, 1, 31));
         QCOMPARE(f.value("Name").toString(), QString());
         QCOMPARE(QString(f.findDecl("TotalIncome")->section), QString("Income"));
+    }
+
+    void amountsOutsideTheBound_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("readable"); // a record holding it reads
+        QTest::addColumn<double>("assigned"); // what assigning it in code leaves
+        const double max = kLargest;
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("the largest amount") << max << true << max;
+        QTest::newRow("the largest negative amount") << -max << true << -max;
+        QTest::newRow("a trillion, just over") << 1e12 << false << max;
+        QTest::newRow("1e308") << 1e308 << false << max;
+        QTest::newRow("infinity") << inf << false << max;
+        QTest::newRow("minus infinity") << -inf << false << -max;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << false << 0.0;
+    }
+
+    void amountsOutsideTheBound()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, readable);
+        QFETCH(double, assigned);
+        // The record of a form whose income is 1234.5, with those 8 bytes
+        // replaced by the value's, as a damaged or crafted file holds it.
+        SampleForm f;
+        f.m_income = 1234.5;
+        QByteArray bytes = record(f);
+        auto be = [](double d) {
+            quint64 bits = 0;
+            std::memcpy(&bits, &d, 8);
+            bits = qToBigEndian(bits);
+            return QByteArray(reinterpret_cast<const char *>(&bits), 8);
+        };
+        const int at = int(bytes.indexOf(be(1234.5)));
+        QVERIFY(at > 0);
+        bytes.replace(at, 8, be(value));
+        MyDataStream in(&bytes, false);
+        SampleForm g;
+        QCOMPARE(g.Serialize(66098, CString(), in), readable);
+        if (readable)
+            QCOMPARE(g.m_income.value(), value);
+
+        CFloatField set;
+        set = value;
+        QCOMPARE(set.value(), assigned);
+        set.SetValue(value);
+        QCOMPARE(set.value(), assigned);
+    }
+
+    void amountTextAndSumsStayInTheBound()
+    {
+        // A sum beyond the bound stays at it.
+        CFloatField sum(kLargest);
+        sum += kLargest;
+        QCOMPARE(sum.value(), kLargest);
+        sum -= 3 * kLargest;
+        QCOMPARE(sum.value(), -kLargest);
+
+        CFloatField f;
+        f = 12.5;
+        QVERIFY(!f.fromVariant(QStringLiteral("1,000,000,000,000")));
+        QVERIFY(!f.fromVariant(QStringLiteral("1e308")));
+        QCOMPARE(f.value(), 12.5); // a refused text changes nothing
+        QVERIFY(f.fromVariant(QStringLiteral("$999,999,999,999.99")));
+        QCOMPARE(f.value(), 999999999999.99);
     }
 
     void truncatedRecordFailsCleanly()

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void workersBenefit();
     void dividendsAndRepayment();
     void smallSchedules();
+    void scheduleBBelow90_data();
+    void scheduleBBelow90();
     void capitalGains();
     void carbonRebate();
     void importCarriesForward();
@@ -154,18 +156,19 @@ void TestSchedules::donations_data()
     QTest::addColumn<double>("taxable");
     QTest::addColumn<int>("deceased");
     QTest::addColumn<double>("credit");
+    QTest::addColumn<double>("unclaimed"); // gifts left for a later year
 
-    QTest::newRow("below 200") << 150.0 << 60000.0 << 60000.0 << 0 << 22.5;          // 150 x 15%
-    QTest::newRow("exactly 200") << 200.0 << 60000.0 << 60000.0 << 0 << 30.0;        // 200 x 15%
-    QTest::newRow("above 200") << 1000.0 << 60000.0 << 60000.0 << 0 << 262.0;        // 30 + 800 x 29%
-    QTest::newRow("top bracket") << 1000.0 << 300000.0 << 300000.0 << 0 << 294.0;    // 30 + 800 x 33%
+    QTest::newRow("below 200") << 150.0 << 60000.0 << 60000.0 << 0 << 22.5 << 0.0;          // 150 x 15%
+    QTest::newRow("exactly 200") << 200.0 << 60000.0 << 60000.0 << 0 << 30.0 << 0.0;        // 200 x 15%
+    QTest::newRow("above 200") << 1000.0 << 60000.0 << 60000.0 << 0 << 262.0 << 0.0;        // 30 + 800 x 29%
+    QTest::newRow("top bracket") << 1000.0 << 300000.0 << 300000.0 << 0 << 294.0 << 0.0;    // 30 + 800 x 33%
     // Only part paid out of income above 246,752: 30 + 300 x 33% + 500 x 29% = 274.00.
-    QTest::newRow("partly top bracket") << 1000.0 << 247052.0 << 247052.0 << 0 << 274.0;
+    QTest::newRow("partly top bracket") << 1000.0 << 247052.0 << 247052.0 << 0 << 274.0 << 0.0;
     // Limited to 75% of 8,000 = 6,000: 30 + 5,800 x 29% = 1,712.00.
-    QTest::newRow("income limit") << 10000.0 << 8000.0 << 8000.0 << 0 << 1712.0;
+    QTest::newRow("income limit") << 10000.0 << 8000.0 << 8000.0 << 0 << 1712.0 << 4000.0; // 10,000 - 6,000 carried forward
     // Year of death: 100% of 8,000: 30 + 7,800 x 29% = 2,292.00.
-    QTest::newRow("year of death") << 10000.0 << 8000.0 << 8000.0 << 1 << 2292.0;
-    QTest::newRow("none") << 0.0 << 8000.0 << 8000.0 << 0 << 0.0;
+    QTest::newRow("year of death") << 10000.0 << 8000.0 << 8000.0 << 1 << 2292.0 << 2000.0; // 10,000 - 8,000 carried forward
+    QTest::newRow("none") << 0.0 << 8000.0 << 8000.0 << 0 << 0.0 << 0.0;
 }
 
 void TestSchedules::donations()
@@ -181,7 +184,7 @@ void TestSchedules::donations()
     s9.deceased = deceased;
     QTEST(s9.Calculate01(), "credit");
     QTEST(s9.donationCredit.value(), "credit");
-    QCOMPARE(s9.unclaimedGifts.value(), gifts - s9.giftsClaimed);
+    QTEST(s9.unclaimedGifts.value(), "unclaimed");
 }
 
 void TestSchedules::rrspLimit()
@@ -361,15 +364,73 @@ void TestSchedules::smallSchedules()
     s12.eligibleExpenses = 60000.0;
     QCOMPARE(s12.Calculate01(), 7500.0); // 15% of the 50,000 maximum
 
+    // Section 217: the tax withheld is claimed on line 43700 from the slips
+    // and does not reach the result. Taxable income 20,000 (tax 3,000.00);
+    // net world income 65,867: tax 55,867 x 15% = 8,380.05 + 10,000 x 20.5%
+    // = 2,050.00 -> 10,430.05; at that rate on 20,000: 10,430.05 x 20,000 /
+    // 65,867 = 3,167.00; the adjustment is 167.00.
     TaxData_SchC c;
     c.oasPension = 8000.0;
     c.pensionIncome = 12000.0;
     c.nr4TaxWithheld = 5000.0;
     c.taxableIncome = 20000.0;
-    c.taxAmount1 = 1200.0;
+    c.worldIncome = 65867.0;
     c.Calculate();
     QCOMPARE(c.eligibleIncome.value(), 20000.0);
-    QCOMPARE(c.result.value(), 3800.0);
+    QCOMPARE(c.greaterIncome.value(), 65867.0);
+    QCOMPARE(c.taxAmount1.value(), 3000.0);
+    QCOMPARE(c.taxAmount2.value(), 10430.05);
+    QCOMPARE(c.result.value(), 167.0);
+    // Deductions of part 2 bring world income below taxable income: the
+    // brackets' own tax stands (no adjustment).
+    c.worldDeductions = 50000.0;
+    c.Calculate();
+    QCOMPARE(c.greaterIncome.value(), 20000.0);
+    QCOMPARE(c.result.value(), 0.0);
+}
+
+void TestSchedules::scheduleBBelow90_data()
+{
+    QTest::addColumn<double>("lines");      // 30800, 31000, 31200, 31217, 31600, 31900
+    QTest::addColumn<double>("tuition");    // 32300
+    QTest::addColumn<double>("donation");   // 34900
+    QTest::addColumn<double>("total");      // 35000
+    QTest::addColumn<double>("income217");  // Schedule C eligible income
+    QTest::addColumn<double>("not217");     // 31220, 31240, 31270, 31300, 31900
+    QTest::addColumn<double>("allowed");
+    // (4,000 + 1,000) x 15% = 750 + 50 = 800.
+    QTest::newRow("non-resident") << 4000.0 << 1000.0 << 50.0 << 3000.0 << 0.0 << 0.0 << 800.0;
+    // 30,000 x 15% = 4,500 is more than line 35000.
+    QTest::newRow("never above line 35000") << 30000.0 << 0.0 << 0.0 << 3000.0 << 0.0 << 0.0 << 3000.0;
+    // Lesser of 20,000 x 15% = 3,000 and 3,974.25.
+    QTest::newRow("section 217, 15% of the income") << 4000.0 << 0.0 << 0.0 << 3974.25 << 20000.0 << 0.0
+                                                    << 3000.0;
+    // Lesser of 30,000 x 15% = 4,500 and 3,974.25 - 1,000 x 15% = 3,824.25.
+    QTest::newRow("section 217, line 35000 less its lines") << 0.0 << 0.0 << 0.0 << 3974.25 << 30000.0 << 1000.0
+                                                            << 3824.25;
+}
+
+// Schedule B of a return below 90%, without and with the section 217 election.
+void TestSchedules::scheduleBBelow90()
+{
+    QFETCH(double, lines);
+    QFETCH(double, tuition);
+    QFETCH(double, donation);
+    QFETCH(double, total);
+    QFETCH(double, income217);
+    QFETCH(double, not217);
+    TaxData_SchA_B ab;
+    ab.netIncome = 30000.0;
+    ab.worldNetIncome = 60000.0; // 50%
+    ab.sevenCredits = lines;
+    ab.tuitionCredits = tuition;
+    ab.donationCredit = donation;
+    ab.totalCredits = total;
+    ab.schCResult = income217;
+    ab.linesNotWith217 = not217;
+    ab.CalculateSchB();
+    QVERIFY(!ab.isF350MaybeRate90());
+    QTEST(ab.allowedCredits.value(), "allowed");
 }
 
 void TestSchedules::capitalGains()

@@ -1,6 +1,8 @@
 #include <QtTest>
 #include <QTcpSocket>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 #include "QServerSocket.h"
 
 namespace {
@@ -94,6 +96,47 @@ private slots:
         exchange(server.port(), {huge}, &closed);
         QVERIFY(closed);
         QCOMPARE(calls, 0);
+    }
+
+    void halfOpenConnectionsAreCappedAndTimedOut()
+    {
+        QServerSocket server(0);
+        QCOMPARE(server.maxConnections(), QServerSocket::DefaultMaxConnections);
+        QCOMPARE(server.idleTimeout(), QServerSocket::DefaultIdleTimeoutMs);
+        server.setMaxConnections(4);
+        server.setIdleTimeout(300);
+        int calls = 0;
+        connect(&server, &QServerSocket::dataReceived, this, [&](QTcpSocket *s, QByteArray) {
+            ++calls;
+            s->write("HTTP/1.0 200 OK\n\nok");
+        });
+        // Ten requests whose head never ends.
+        std::vector<std::unique_ptr<QTcpSocket>> clients;
+        for (int k = 0; k < 10; ++k) {
+            clients.push_back(std::make_unique<QTcpSocket>());
+            clients.back()->connectToHost(QHostAddress::LocalHost, server.port());
+            QVERIFY(clients.back()->waitForConnected(5000));
+            clients.back()->write("GET /taxdata HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+            clients.back()->flush();
+        }
+        auto stillOpen = [&] {
+            int n = 0;
+            for (auto &c : clients) {
+                c->waitForReadyRead(0);
+                n += c->state() == QAbstractSocket::ConnectedState;
+            }
+            return n;
+        };
+        // Four are held, the six beyond the cap are closed at once.
+        QTRY_COMPARE_WITH_TIMEOUT(server.connectionCount(), 4, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(stillOpen(), 4, 10000);
+        // The four are dropped when their time is up, unsignalled.
+        QTRY_COMPARE_WITH_TIMEOUT(server.connectionCount(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(stillOpen(), 0, 10000);
+        QCOMPARE(calls, 0);
+        // The server goes on answering whole requests.
+        QCOMPARE(exchange(server.port(), {"GET /x HTTP/1.1\r\n\r\n"}), QByteArray("HTTP/1.0 200 OK\n\nok"));
+        QCOMPARE(calls, 1);
     }
 
     void takenPortThrows()

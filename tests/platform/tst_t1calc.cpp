@@ -18,6 +18,8 @@ private Q_SLOTS:
     void federalTax_data();
     void federalTax();
     void worldIncomeTestThroughScheduleB();
+    void worldIncomeTestBoundary_data();
+    void worldIncomeTestBoundary();
     void stepOrderAndScheduleEight();
     void status_data();
     void status();
@@ -96,11 +98,12 @@ void TestT1Calc::federalTax_data()
     QTest::newRow("surtax on the part outside provinces") << 14 << 1980 << 60000.0 << 0.0 << 0.0 << 2796.75 << 565.0
                                                           << 996.0 << 29717.5 << 0.0 << 7405.13 << 59435.0 << 9111.49
                                                           << 3139.61 << 5971.88 << 1433.25 << 5971.88 << 0.0 << 0.0;
-    // Same person with 20,000 of income abroad: 59,435 / 79,435 = 74.8% < 90%, so only CPP, EI and the
-    // Canada employment amount count: (2,796.75 + 996 + 1,433) x 15% = 783.86; basic 9,111.49 - 783.86 = 8,327.63.
+    // Same person with 20,000 of income abroad: 59,435 / 79,435 = 74.8% < 90%, so only CPP and EI count
+    // (s. 118.94 takes the Canada employment amount away): (2,796.75 + 996) x 15% = 568.91;
+    // basic 9,111.49 - 568.91 = 8,542.58.
     QTest::newRow("fails the 90% world-income test") << 14 << 1980 << 60000.0 << 0.0 << 0.0 << 2796.75 << 565.0
-                                                     << 996.0 << 60000.0 << 79435.0 << 8327.63 << 59435.0 << 9111.49
-                                                     << 783.86 << 8327.63 << 0.0 << 8327.63 << 0.0 << 0.0;
+                                                     << 996.0 << 60000.0 << 79435.0 << 8542.58 << 59435.0 << 9111.49
+                                                     << 568.91 << 8542.58 << 0.0 << 8542.58 << 0.0 << 0.0;
     // 95% Canadian (59,435 / 62,563.16) keeps every credit.
     QTest::newRow("passes the 90% world-income test") << 14 << 1980 << 60000.0 << 0.0 << 0.0 << 2796.75 << 565.0
                                                       << 996.0 << 60000.0 << 62563.16 << 5971.88 << 59435.0
@@ -150,7 +153,9 @@ void TestT1Calc::federalTax()
     QCOMPARE(t1.totalTaxDeducted.value(), taxDeducted);
     QTEST(t1.refund.value(), "refund");
     QTEST(t1.balanceOwing.value(), "owing");
-    QCOMPARE(t1.balance.value(), t1.balanceOwing - t1.refund);
+    QFETCH(double, refund);
+    QFETCH(double, owing);
+    QCOMPARE(t1.balance.value(), owing - refund);
 
     double lines[TaxData_T1New::kCreditLines];
     t1.GetCreditLines(lines);
@@ -189,7 +194,8 @@ void TestT1Calc::worldIncomeTestThroughScheduleB()
     ab.donationCredit = t1.donationCredit.value();
     ab.CalculateSchB();
     QVERIFY(!ab.isF350MaybeRate90());
-    QCOMPARE(ab.GetF350CaculatedUnderRate90(), 783.86);
+    // (2,796.75 + 996) x 15% = 568.91: no Canada employment amount below 90%.
+    QCOMPARE(ab.GetF350CaculatedUnderRate90(), 568.91);
 
     t1.worldNetIncome = ab.worldNetIncome.value();
     t1.CalculatePass();
@@ -201,6 +207,37 @@ void TestT1Calc::worldIncomeTestThroughScheduleB()
     ab.CalculateSchB();
     QVERIFY(ab.isF350MaybeRate90());
     QCOMPARE(ab.allowedCredits.value(), ab.totalCredits.value());
+}
+
+void TestT1Calc::worldIncomeTestBoundary_data()
+{
+    QTest::addColumn<double>("reported"); // net income on the return, of a net world income of 100,000
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("89.99%") << 89990.0 << false;
+    QTest::newRow("90% exactly") << 90000.0 << true;
+    QTest::newRow("90.01%") << 90010.0 << true;
+    QTest::newRow("a cent short") << 89999.99 << false;
+}
+
+// The T1 and Schedule B answer the 90% test alike at its boundary.
+void TestT1Calc::worldIncomeTestBoundary()
+{
+    QFETCH(double, reported);
+    QFETCH(bool, passes);
+    TaxData_T1New t1;
+    t1.setMainTaxProvince(PROV_NR);
+    t1.netIncome = reported;
+    t1.worldNetIncome = 100000.0;
+    QCOMPARE(t1.PassesWorldIncomeTest(), passes);
+
+    TaxData_SchA_B ab;
+    ab.netIncome = reported;
+    ab.worldNetIncome = 100000.0;
+    ab.totalCredits = 3000.0;
+    ab.sevenCredits = 4000.0; // 600.00 at 15% below 90%
+    ab.CalculateSchB();
+    QCOMPARE(ab.isF350MaybeRate90(), passes);
+    QCOMPARE(ab.allowedCredits.value(), passes ? 3000.0 : 600.0);
 }
 
 // The calculation steps call the T1's members one by one, with figures from

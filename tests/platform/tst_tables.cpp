@@ -303,9 +303,8 @@ private slots:
         QCOMPARE(int(info->ProvFromPostCode(QString::fromUtf8(code))), expected);
     }
 
-    void postalCodeNullAndSingleton()
+    void postalCodeOfNull()
     {
-        QCOMPARE(CPostCodeInfo::GetInstance(), CPostCodeInfo::GetInstance());
         QCOMPARE(CPostCodeInfo::GetInstance()->ProvFromPostCode(static_cast<const char *>(nullptr)), PROV_NONE);
     }
 

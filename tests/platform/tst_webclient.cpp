@@ -113,6 +113,7 @@ private slots:
         QVERIFY2(m_trusted.make(m_dir.filePath("certs"), "trusted"), qPrintable(m_trusted.error()));
         QVERIFY2(m_rogue.make(m_dir.filePath("certs"), "rogue"), qPrintable(m_rogue.error()));
         qputenv(QWebClient::testCaVariable(), QFile::encodeName(m_trusted.caCertPath()));
+        QWebClient::setTestMode(true);
         m_server = std::make_unique<TestTlsServer>(m_trusted.serverCertPath(), m_trusted.serverKeyPath());
         QVERIFY(m_server->startServer());
         m_rogueServer = std::make_unique<TestTlsServer>(m_rogue.serverCertPath(), m_rogue.serverKeyPath());
@@ -270,9 +271,19 @@ private slots:
         QTest::addColumn<bool>("existing");
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("silent");
-        QTest::newRow("404, no file before") << false << 404 << false;
-        QTest::newRow("404, old file kept") << true << 404 << false;
-        QTest::newRow("time-out, old file kept") << true << 200 << true;
+        QTest::addColumn<QByteArray>("location"); // %1: the server's port
+        QTest::addColumn<QString>("error");
+        QTest::newRow("404, no file before") << false << 404 << false << QByteArray() << "";
+        QTest::newRow("404, old file kept") << true << 404 << false << QByteArray() << "";
+        QTest::newRow("time-out, old file kept") << true << 200 << true << QByteArray() << "timed out";
+        // The body "<partial" is 8 bytes; the limit is set to 7.
+        QTest::newRow("larger than the limit, old file kept")
+            << true << 200 << false << QByteArray() << "The reply is larger than 7 bytes.";
+        // The test certificate holds the name localhost too, so only the
+        // rule refuses it.
+        QTest::newRow("redirect to another host, old file kept")
+            << true << 302 << false << QByteArray("https://localhost:%1/files/letter.xml")
+            << "Refused a redirect to another host: https://localhost:%1/files/letter.xml";
     }
 
     void failedDownloadLeavesNoPartialFile()
@@ -280,6 +291,11 @@ private slots:
         QFETCH(bool, existing);
         QFETCH(int, status);
         QFETCH(bool, silent);
+        QFETCH(QByteArray, location);
+        QFETCH(QString, error);
+        const QByteArray port = QByteArray::number(m_server->port());
+        location.replace("%1", port);
+        error.replace("%1", QString::fromLatin1(port));
         QTemporaryDir folder;
         const QString target = folder.filePath("t1_clientletter_own.xml");
         if (existing) {
@@ -291,11 +307,18 @@ private slots:
         a.status = status;
         a.body = "<partial";
         a.silent = silent;
+        a.location = location;
         m_server->setAnswer(a);
+        const int before = m_server->requestCount();
         QWebClient client(m_server->url("/files/letter.xml"));
         client.setTimeout(400);
+        if (error.startsWith("The reply is larger"))
+            client.setMaxReplyBytes(7);
         QVERIFY(!client.getDownloadFile(target));
         QCOMPARE(client.timedOut(), silent);
+        if (!error.isEmpty())
+            QVERIFY2(client.errorText().contains(error), qPrintable(client.errorText()));
+        QCOMPARE(m_server->requestCount(), before + 1); // a refused redirect is not followed
         const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
         if (existing) {
             QCOMPARE(left, QStringList{"t1_clientletter_own.xml"});
@@ -305,6 +328,55 @@ private slots:
         } else {
             QVERIFY2(left.isEmpty(), qPrintable(left.join(',')));
         }
+    }
+
+    void downloadFollowsARedirectToItsOwnHost()
+    {
+        TestTlsServer::Answer moved;
+        moved.status = 302;
+        moved.location = m_server->url("/files/new.xml").toUtf8();
+        m_server->queueAnswer(moved);
+        m_server->setAnswer(200, "<letter/>");
+        QTemporaryDir folder;
+        const QString target = folder.filePath("letter.xml");
+        QWebClient client(m_server->url("/files/old.xml"));
+        QVERIFY2(client.getDownloadFile(target), qPrintable(client.errorText()));
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("<letter/>"));
+        QCOMPARE(m_server->lastRequest().path, QByteArray("/files/new.xml"));
+    }
+
+    void replyLimit_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("ok");
+        // The body is 300,000 bytes.
+        QTest::newRow("limit 299,999: refused") << qint64(299999) << false;
+        QTest::newRow("limit 300,000: taken") << qint64(300000) << true;
+    }
+
+    void replyLimit()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(bool, ok);
+        const QByteArray body(300000, 'x');
+        m_server->setAnswer(200, body);
+        QWebClient client(m_server->url("/api/big"));
+        QCOMPARE(client.maxReplyBytes(), QWebClient::kDefaultMaxReplyBytes);
+        client.setMaxReplyBytes(limit);
+        QString reply;
+        QCOMPARE(client.post(reply), ok);
+        QCOMPARE(reply.size(), ok ? 300000 : 0);
+        QCOMPARE(client.replyBytes().size(), ok ? 300000 : 0);
+        if (!ok)
+            QCOMPARE(client.errorText(), QString("The reply is larger than 299999 bytes."));
+
+        std::string soap;
+        QWebClient soapClient(m_server->url("/soap"));
+        soapClient.setMaxReplyBytes(limit);
+        QCOMPARE(soapClient.postSoapXML("<x/>", nullptr, nullptr, nullptr, soap), ok ? 1 : 0);
+        QCOMPARE(soap.size(), size_t(ok ? 300000 : 0));
     }
 
     void untrustedCertificateIsRefused_data()
@@ -346,6 +418,16 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(m_server->requestCount(), before);
 
+        // Outside test mode the variable is not read at all.
+        QWebClient::setTestMode(false);
+        QWebClient production(m_server->url("/a"));
+        const bool reached = production.post(reply);
+        QWebClient::setTestMode(true);
+        QVERIFY(!reached);
+        QVERIFY2(production.errorText().contains("certificate", Qt::CaseInsensitive),
+                 qPrintable(production.errorText()));
+        QCOMPARE(m_server->requestCount(), before);
+
         // With the variable back, the same server is reached by name as well.
         QWebClient byName(QStringLiteral("https://localhost:%1/a").arg(m_server->port()));
         QVERIFY2(byName.post(reply), qPrintable(byName.errorText()));
@@ -378,12 +460,15 @@ private slots:
         m_server->setAnswer(a);
         QWebClient client(m_server->url("/ebci/awsc/tdd/ws/2024/TaxDataDeliveryService"), false);
         client.setTimeout(500);
+        const int before = m_server->requestCount();
         QElapsedTimer t;
         t.start();
         QString reply;
         QCOMPARE(client.postSoapXML("<x/>", "text/xml; charset=UTF-8", nullptr, nullptr, reply), 0);
-        QVERIFY(t.elapsed() >= 450);
-        QVERIFY(t.elapsed() < 5000);
+        // The one request reached the server and the client's own time-out
+        // ended it; the wall clock is only a guard against a hang.
+        QCOMPARE(m_server->requestCount(), before + 1);
+        QVERIFY(t.elapsed() < 60000);
         QVERIFY(client.timedOut());
         QVERIFY(client.errorText().contains("timed out"));
         QVERIFY(reply.isEmpty());

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <memory>
 #include "AppServices.h"
 #include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
@@ -40,7 +41,9 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void openTwiceBringsFirstToFront();
+    void openRefusals_data();
     void openRefusals();
+    void openCancelledDoesNothing();
     void coupleTwoFiles();
     void importRefusesUnreadableFile();
 
@@ -86,23 +89,72 @@ void TestReturnCommands::openTwiceBringsFirstToFront()
     QCOMPARE(host.currentReturn(), first);
 }
 
+void TestReturnCommands::openRefusals_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("texts"); // every box shown, in order
+    QTest::addColumn<int>("opened");
+    const QString failed = QStringLiteral("Open return file failed!");
+    const QString damaged =
+        QStringLiteral("The file being opened may be damaged, please verify the data after opening.");
+    QTest::newRow("missing file") << "missing" << QStringList{failed} << 0;
+    QTest::newRow("not a return") << "junk" << QStringList{damaged, failed} << 0;
+    QTest::newRow("cut off after its header") << "cut" << QStringList{failed} << 0;
+    QTest::newRow("another edition") << "province"
+                                     << QStringList{QStringLiteral(
+                                            "The return file is not meant for this version of software!")}
+                                     << 0;
+    // Told, then opened all the same.
+    QTest::newRow("another tax year") << "year"
+                                      << QStringList{QStringLiteral("This return file is from a different tax year!")}
+                                      << 1;
+}
+
 void TestReturnCommands::openRefusals()
 {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, texts);
+    QFETCH(int, opened);
     TestReturnHost host;
-    QString missing = m_dir.filePath(QStringLiteral("none.r24"));
-    host.commands().openReturnFile(missing);
-    QCOMPARE(CMessageHook::lastText(), QStringLiteral("Open return file failed!"));
-    const QString junk = m_dir.filePath(QStringLiteral("junk.r24"));
-    QFile f(junk);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("not a return");
-    f.close();
-    QString j = junk;
-    host.commands().openReturnFile(j);
-    QCOMPARE(host.openCount(), 0);
-    QVERIFY(!CMessageHook::shown().isEmpty());
-    // Cancelling the chooser does nothing.
-    CMessageHook::clearShown();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.r24"));
+    QByteArray bytes;
+    if (kind == QLatin1String("junk")) {
+        bytes = "not a return";
+    } else if (kind != QLatin1String("missing")) {
+        std::unique_ptr<CFamilyTaxData> f(RF::newSingle(QStringLiteral("Ka"), QStringLiteral("Lo")));
+        if (kind == QLatin1String("province"))
+            f->getTaxpayer()->setProvince(ENUMTYPE_PROVINCE(5));
+        QCOMPARE(f->saveToFile(path), 0);
+        bytes = RF::bytesOf(path);
+        f->FreeData();
+        // The record opens with its version and then its tax year (2024 = 00 00 07 e8).
+        QCOMPARE(bytes.mid(4, 4).toHex(), QByteArray("000007e8"));
+        if (kind == QLatin1String("cut"))
+            bytes.truncate(40);
+        else if (kind == QLatin1String("year"))
+            bytes.replace(4, 4, QByteArray::fromHex("000007e7")); // 2023
+    }
+    if (!bytes.isEmpty()) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(bytes), qint64(bytes.size()));
+    }
+    QString p = path;
+    host.commands().openReturnFile(p);
+    QStringList shown;
+    for (const auto &box : CMessageHook::shown())
+        shown << box.text;
+    QCOMPARE(shown, texts);
+    QCOMPARE(CMessageHook::shown().last().title, QStringLiteral("Corvella"));
+    QCOMPARE(host.openCount(), opened);
+    if (opened)
+        QCOMPARE(host.statusMessages().last(), QStringLiteral("File read successfully"));
+}
+
+void TestReturnCommands::openCancelledDoesNothing()
+{
+    TestReturnHost host;
     CMessageHook::pushInput(QString(), false);
     host.commands().actionOpenReturn();
     QCOMPARE(host.openCount(), 0);

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <unistd.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +34,34 @@
 #include "WizardBase.h"
 
 using RF = ReturnFixtures;
+
+namespace {
+// While imposed, no file of the process may grow past 64 bytes (a write
+// beyond fails with EFBIG instead of raising SIGXFSZ).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(bool on)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        impose(on);
+    }
+    ~FileSizeLimit() { lift(); }
+    void impose(bool on)
+    {
+        if (!on)
+            return;
+        rlimit small = m_saved;
+        small.rlim_cur = 64;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    void lift() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+
+private:
+    rlimit m_saved{};
+};
+} // namespace
 
 class TestReturnSave : public QObject
 {
@@ -71,15 +101,15 @@ void TestReturnSave::cleanup()
 void TestReturnSave::failedSaveKeepsWindowAndFile_data()
 {
     QTest::addColumn<bool>("missingFolder");
-    QTest::newRow("read-only folder") << false;
+    // The file-size limit stands in for a full disk; unlike a read-only
+    // folder it stops the superuser too, so the case runs everywhere.
+    QTest::newRow("no room to write") << false;
     QTest::newRow("missing folder") << true;
 }
 
 void TestReturnSave::failedSaveKeepsWindowAndFile()
 {
     QFETCH(bool, missingFolder);
-    if (!missingFolder && ::geteuid() == 0)
-        QSKIP("a read-only folder does not stop the superuser");
     TestReturnHost host;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.r24"));
@@ -97,11 +127,10 @@ void TestReturnSave::failedSaveKeepsWindowAndFile()
         target = dir.filePath(QStringLiteral("gone/a.r24"));
         QFileInfo gone(target);
         w->setFilepath(&gone);
-    } else {
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     }
+    FileSizeLimit full(!missingFolder);
     host.commands().actionSaveReturn();
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    full.lift();
     QVERIFY(!host.statusMessages().contains(QStringLiteral("File saved")));
     QVERIFY(CMessageHook::lastText().contains(QStringLiteral("could not be saved")));
     QVERIFY(w->isChanged());
@@ -109,11 +138,10 @@ void TestReturnSave::failedSaveKeepsWindowAndFile()
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
 
     // Closing now: Yes to save fails again, so the window stays.
-    if (!missingFolder)
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    full.impose(!missingFolder);
     CMessageHook::pushAnswer(QMessageBox::Yes);
     host.commands().actionCloseReturn();
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    full.lift();
     QCOMPARE(host.openCount(), 1);
     QVERIFY(w->isChanged());
     QCOMPARE(RF::bytesOf(path), old);

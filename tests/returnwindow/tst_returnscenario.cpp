@@ -80,8 +80,8 @@ void TestReturnScenario::newSaveCloseOpen()
     auto *w = qobject_cast<Form_Return *>(window()->currentReturnWindow());
     QVERIFY(w);
     QCOMPARE(int(w->currentForm()->getType()), 1);
-    QVERIFY(window()->windowTitle().contains(QStringLiteral("Untitled (unsaved)"))
-            || !window()->windowTitle().isEmpty());
+    QVERIFY2(window()->windowTitle().contains(QStringLiteral("Untitled (unsaved)")),
+             qPrintable(window()->windowTitle()));
     saveShot(window(), QStringLiteral("return_t1.png"));
 
     const QString path = m_dir.filePath(QStringLiteral("tremblay.r24"));

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include "AppServices.h"
 #include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void wizardRefusesBlankLastNameAndInventsNoSpouseDate();
     void treeOfCoupledReturn();
     void treeContextMenuBySelection();
+    void headingsShowTheirQuickHelp();
 
 private:
     CT1AppConfig m_config;
@@ -108,10 +110,11 @@ void TestReturnWindow::newEditSaveReopen()
     QTest::keyClick(box14, Qt::Key_Return);
     QCOMPARE(t4->pSlip->amount(QStringLiteral("box14")), 52000.0);
     const QString after = RF::resultText(w);
-    // The line shows the return's figure after the recalculation the edit ran.
-    CString expectedLine, sp, fam;
-    w->document()->getFamilyResult(expectedLine, sp, fam);
-    QCOMPARE(after, QString(expectedLine));
+    // The line shows the figure of the recalculation the edit ran: 52,000 of
+    // employment, nothing deducted. Tax 52,000 x 15% = 7,800.00; credits
+    // (basic 15,705 + Canada employment 1,433) x 15% = 2,570.70; basic
+    // federal tax 5,229.30; surtax 48% = 2,510.06; balance due 7,739.36.
+    QCOMPARE(after, QStringLiteral("Ann [Bal. Due: 7739.36]"));
     // The T4 reached the T1: its total income, and a result line that moved.
     double totalIncome = 0;
     w->document()->getFedAmountClaimed(150, totalIncome);
@@ -252,6 +255,31 @@ void TestReturnWindow::treeContextMenuBySelection()
     tree->setCurrentItem(tree->headingWizards());
     QVERIFY(!tree->getSelectedData(k, type, id));
     QCOMPARE(k, -1);
+}
+
+void TestReturnWindow::headingsShowTheirQuickHelp()
+{
+    TestReturnHost host;
+    Form_Return *w = host.presentAReturn(nullptr, RF::newSingle(QStringLiteral("Ho"), QStringLiteral("Pe")));
+    FolderView *tree = w->folderView();
+    const struct
+    {
+        QTreeWidgetItem *item;
+        const char *title; // the page's own title: the page was found and read
+    } cases[] = {
+        {tree->headingStart(), "Starting a return"},
+        {tree->headingSlips(), "Entering slips"},
+        {tree->headingWizards(), "Brisk Wizard"},
+        {tree->headingForms(), "Tax forms, the result and filing"},
+    };
+    for (const auto &c : cases) {
+        tree->setCurrentItem(c.item);
+        QCOMPARE(w->tabWidget()->count(), 1);
+        auto *browser = w->tabWidget()->widget(0)->findChild<QTextBrowser *>();
+        QVERIFY2(browser, c.title);
+        QCOMPARE(browser->document()->metaInformation(QTextDocument::DocumentTitle), QLatin1String(c.title));
+        QVERIFY(!browser->toPlainText().trimmed().isEmpty());
+    }
 }
 
 QTEST_MAIN(TestReturnWindow)

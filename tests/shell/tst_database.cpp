@@ -159,9 +159,12 @@ void TestDatabase::missingTableRules_data()
 {
     QTest::addColumn<QString>("dropped");
     QTest::addColumn<QList<int>>("counts"); // in the order of kTables, after reopening
-    QTest::newRow("no tb_config: a fresh database, history kept") << "tb_config" << QList<int>{0, 0, 0, 0, 0, 1};
-    QTest::newRow("no tb_taxpayers: recent returns go too") << "tb_taxpayers" << QList<int>{1, 0, 0, 1, 1, 1};
-    QTest::newRow("no tb_taxdata: notices go too") << "tb_taxdata" << QList<int>{1, 1, 1, 0, 0, 1};
+    // Only the missing table is made again (empty); every other keeps its row.
+    QTest::newRow("no tb_config: downloads, register and recent returns kept") << "tb_config"
+                                                                               << QList<int>{0, 1, 1, 1, 1, 1};
+    QTest::newRow("no tb_taxpayers: recent returns kept") << "tb_taxpayers" << QList<int>{1, 0, 1, 1, 1, 1};
+    QTest::newRow("no tb_retfile: only it is made") << "tb_retfile" << QList<int>{1, 1, 0, 1, 1, 1};
+    QTest::newRow("no tb_taxdata: notices kept") << "tb_taxdata" << QList<int>{1, 1, 1, 0, 1, 1};
     QTest::newRow("no tb_history: only it is made") << "tb_history" << QList<int>{1, 1, 1, 1, 1, 0};
 }
 
@@ -182,6 +185,11 @@ void TestDatabase::missingTableRules()
     RawDb raw(dbFile(dir.path()));
     for (int i = 0; i < 6; ++i)
         QVERIFY2(raw.count(kTables[i]) == counts.at(i), kTables[i]);
+    // and the table made again is usable: a settings row goes in and comes back
+    QCOMPARE(again.saveParameter("RetPath", CString("/r"), 0), 0);
+    CString back;
+    QVERIFY(again.readParameter("RetPath", back, 0) > 0);
+    QCOMPARE(back, CString("/r"));
 }
 
 void TestDatabase::lockedDatabaseDropsNothing()
@@ -197,8 +205,10 @@ void TestDatabase::lockedDatabaseDropsNothing()
         RawDb holder(dbFile(dir.path()), QStringLiteral("holder"));
         QVERIFY(holder.exec("begin exclusive"));
         CSqliteDBManager blocked;
-        QCOMPARE(openIn(blocked, dir.path()), 99);
+        // told apart from a file that cannot be read: it is only in use
+        QCOMPARE(openIn(blocked, dir.path()), int(CSqliteDBManager::kOpenInUse));
         QVERIFY(!blocked.isOpened());
+        QVERIFY(blocked.lastErrorWasBusy());
         QVERIFY(holder.exec("rollback"));
     }
     RawDb raw(dbFile(dir.path()));

@@ -459,26 +459,30 @@ void TestMainWindow::closingTheWindow()
     StubReturnWindow *changed = openStub(QStringLiteral("changed.r24"));
     StubReturnWindow *unchanged = openStub(QStringLiteral("unchanged.r24"));
     changed->changed = true;
+    changed->mayClose = false; // its questions answered with Cancel
 
-    // the close step runs on the current return, even the unchanged one
+    // the changed return comes to the front and is asked; the unchanged one is not
     QVERIFY(!window()->close());
     QVERIFY(window()->isVisible());
-    QCOMPARE(unchanged->closeAsked, 1);
-    QCOMPARE(changed->closeAsked, 0);
-    QCOMPARE(window()->returnWindows(), QList<ReturnWindowBase *>{changed});
+    QCOMPARE(changed->closeAsked, 1);
+    QCOMPARE(unchanged->closeAsked, 0);
+    QCOMPARE(stack()->currentWidget(), changed);
+    QCOMPARE(window()->openReturnCount(), 2);
 
-    // with the start page current nothing else happens
+    // behind the start page it is asked just the same
     window()->actionShowWelcome();
     QVERIFY(!window()->close());
-    QVERIFY(window()->isVisible());
-    QCOMPARE(changed->closeAsked, 0);
-    QCOMPARE(window()->openReturnCount(), 1);
+    QCOMPARE(changed->closeAsked, 2);
+    QCOMPARE(stack()->currentWidget(), changed);
 
-    // nothing changed: the window closes, unchanged returns without a question
-    changed->changed = false;
+    // answered: it closes, and so does the window, the unchanged return without a question
+    changed->mayClose = true;
+    window()->actionShowWelcome();
     QVERIFY(window()->close());
     QVERIFY(!window()->isVisible());
-    QCOMPARE(changed->closeAsked, 0);
+    QCOMPARE(changed->closeAsked, 3);
+    QCOMPARE(unchanged->closeAsked, 0);
+    QCOMPARE(window()->returnWindows(), QList<ReturnWindowBase *>{unchanged});
     QVERIFY(CMessageHook::shown().isEmpty());
 }
 
@@ -588,9 +592,10 @@ void TestMainWindow::commandsOnTheCurrentReturnOnly()
     openStub(QStringLiteral("a.r24"));
     action("actionTax_Planning")->trigger();
     QCOMPARE(CMessageHook::lastText(), QStringLiteral("\"Tax Planning\" is not available yet."));
-    action("actionAdd_T5_slip")->trigger();
-    QCOMPARE(CMessageHook::lastText(), QStringLiteral("\"Add T5 slip\" is not available yet."));
     const int before = CMessageHook::shown().size();
+    // A window without the structure commands takes none and says nothing.
+    action("actionAdd_T5_slip")->trigger();
+    QCOMPARE(CMessageHook::shown().size(), before);
     action("actionSet_Return_for_ReFile")->trigger();
     action("actionUn_set_Return_for_ReFile")->trigger();
     QCOMPARE(CMessageHook::shown().size(), before);

@@ -10,6 +10,7 @@
 #include "CSecretCipher.h"
 #include "PreferenceDlg.h"
 #include "TabWndApp.h"
+#include <sys/stat.h>
 
 namespace {
 struct TextField
@@ -57,6 +58,9 @@ private Q_SLOTS:
     void testModeUsesTheTestKeys();
     void plainPasswordOfAnEarlierVersion();
     void cancelStoresNothing();
+    void failedSaveKeepsTheDialogOpen();
+    void missingKeyKeepsTheStoredPassword();
+    void damagedKeyIsReplacedOnlyWhenTheUserAgrees();
     void folderChooser();
     void explodeSplits_data();
     void explodeSplits();
@@ -334,6 +338,114 @@ void TestPreferences::cancelStoresNothing()
     QCOMPARE(QString(config().BusinessName), QStringLiteral("Kept Name"));
     QCOMPARE(config().SaveBackup, backup);
     QCOMPARE(QString(stored("BusinessName")), QStringLiteral("Kept Name"));
+}
+
+void TestPreferences::failedSaveKeepsTheDialogOpen()
+{
+    config().BusinessName = CString("Saved Before");
+    QCOMPARE(app()->saveConfigDB(), 0);
+    PreferenceDlg dlg;
+    dlg.show();
+    type(dlg, "edtBusiName", QStringLiteral("Typed Now"));
+    // The connection refuses every write from here on, as a read-only file
+    // does (for root too, unlike a chmod).
+    QSqlQuery pragma(db().db());
+    QVERIFY(pragma.exec("PRAGMA query_only = 1"));
+    QTest::mouseClick(find<QPushButton>(dlg, "btnApply"), Qt::LeftButton);
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected)); // not accepted
+    QCOMPARE(CMessageHook::shown().size(), 1);
+    QVERIFY(CMessageHook::lastText().startsWith("The preferences were not saved.\nThe config file "
+                                                + app()->getDBPath() + " cannot be written: "));
+    QCOMPARE(find<QLineEdit>(dlg, "edtBusiName")->text(), QStringLiteral("Typed Now"));
+    QCOMPARE(QString(stored("BusinessName")), QStringLiteral("Saved Before"));
+    QCOMPARE(app()->saveConfigDB(), -1);
+
+    // writable again: the same click saves and closes
+    QVERIFY(pragma.exec("PRAGMA query_only = 0"));
+    CMessageHook::clearShown();
+    QCOMPARE(apply(dlg), int(QDialog::Accepted));
+    QVERIFY(CMessageHook::shown().isEmpty());
+    QCOMPARE(QString(stored("BusinessName")), QStringLiteral("Typed Now"));
+}
+
+void TestPreferences::missingKeyKeepsTheStoredPassword()
+{
+    config().BusinessEFilePassword = CString("Efile-Kept-1");
+    config().QuillonPswd = CString();
+    QCOMPARE(app()->saveConfigDB(), 0);
+    const CString protectedText = stored(config().efilePasswordKey());
+    QVERIFY(CSecretCipher::isProtected(protectedText));
+    const QString keyFile = CSecretCipher(db().dbFolder()).keyFilePath();
+    QFile f(keyFile);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray key = f.readAll();
+    f.close();
+    QVERIFY(QFile::remove(keyFile));
+
+    config().BusinessEFilePassword = CString(); // as a new start has it
+    app()->readConfigDB();
+    QCOMPARE(config().unreadableProtectedKeys(), QStringList{config().efilePasswordKey()});
+    PreferenceDlg dlg;
+    dlg.show();
+    QCOMPARE(find<QLineEdit>(dlg, "edtEFilerPswd")->text(), QString());
+    QCOMPARE(apply(dlg), int(QDialog::Accepted));
+    QCOMPARE(CMessageHook::shown().size(), 1);
+    QVERIFY(CMessageHook::lastText().startsWith("These stored passwords can no longer be read"));
+    QVERIFY(CMessageHook::lastText().contains("\nEFILE password\n"));
+    // the protected value stays as it was, not an empty text
+    QCOMPARE(stored(config().efilePasswordKey()), protectedText);
+    QVERIFY(!QFileInfo::exists(keyFile)); // and no key was made for nothing
+
+    // with the key back the password reads again
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(key);
+    f.close();
+    QCOMPARE(QString(storedPlain(config().efilePasswordKey())), QStringLiteral("Efile-Kept-1"));
+}
+
+void TestPreferences::damagedKeyIsReplacedOnlyWhenTheUserAgrees()
+{
+    config().BusinessEFilePassword = CString("Efile-Old-2");
+    QCOMPARE(app()->saveConfigDB(), 0);
+    const CString protectedText = stored(config().efilePasswordKey());
+    const QString keyFile = CSecretCipher(db().dbFolder()).keyFilePath();
+    QFile f(keyFile);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("short");
+    f.close();
+
+    // the next start says so
+    QCOMPARE(app()->initApp(), 0);
+    QCOMPARE(CMessageHook::shown().size(), 1);
+    QVERIFY(CMessageHook::lastText().startsWith("These stored passwords can no longer be read: the settings key file "
+                                                + keyFile + " is missing or damaged.\nEFILE password\n"));
+    CMessageHook::clearShown();
+
+    PreferenceDlg dlg;
+    dlg.show();
+    type(dlg, "edtEFilerPswd", QStringLiteral("Efile-New-3"));
+    // No: nothing saved, the damaged key left alone, the dialog open
+    CMessageHook::pushAnswer(QMessageBox::No);
+    QTest::mouseClick(find<QPushButton>(dlg, "btnApply"), Qt::LeftButton);
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(CMessageHook::shown().size(), 1);
+    QCOMPARE(CMessageHook::shown().front().kind, CMessageHook::Question);
+    QVERIFY(CMessageHook::lastText().contains("can no longer be read and are lost:\nEFILE password\n"));
+    QCOMPARE(stored(config().efilePasswordKey()), protectedText);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("short"));
+    f.close();
+
+    // Yes: a new owner-only key, and the typed password under it
+    CMessageHook::pushAnswer(QMessageBox::Yes);
+    QCOMPARE(apply(dlg), int(QDialog::Accepted));
+    QCOMPARE(QFileInfo(keyFile).size(), 32);
+    struct stat st{};
+    QCOMPARE(::stat(QFile::encodeName(keyFile).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0600u);
+    QCOMPARE(QString(storedPlain(config().efilePasswordKey())), QStringLiteral("Efile-New-3"));
+    QVERIFY(config().unreadableProtectedKeys().isEmpty());
 }
 
 void TestPreferences::folderChooser()

@@ -45,6 +45,9 @@ void TestVersionQuery::initTestCase()
     QVERIFY(m_server->startServer());
     CMessageHook::setMode(CMessageHook::Scripted);
     QCOMPARE(app()->initApp(), 0);
+    // The query is made outside the program's test mode; the web client
+    // still trusts the tests' CA.
+    QWebClient::setTestMode(true);
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

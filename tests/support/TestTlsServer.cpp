@@ -54,6 +54,8 @@ private:
         QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + " Scripted\r\n";
         out += "Content-Type: " + a.contentType + "\r\n";
         out += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
+        if (!a.location.isEmpty())
+            out += "Location: " + a.location + "\r\n";
         out += "Connection: close\r\n\r\n";
         out += a.body;
         m_socket->write(out);

@@ -31,6 +31,7 @@ public:
         QByteArray body;
         QByteArray contentType = "text/plain";
         bool silent = false;
+        QByteArray location; // a Location header line when not empty
     };
 
     TestTlsServer(const QString &certPath, const QString &keyPath, QObject *parent = nullptr);

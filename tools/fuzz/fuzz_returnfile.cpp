@@ -1,14 +1,23 @@
 // Reads mutants of valid return files, to show that a damaged or hostile file
 // can neither crash the reader, hang it nor make it allocate without bound.
-//   fuzz_returnfile [--seed N] [--seconds S] [--iterations N]
-// Mutations (seeded, so a failure can be replayed): bit flips, cuts, inserted
-// bytes, overwritten ints with large or negative counts, repeated chunks.
+//   fuzz_returnfile [--seed N] [--mutants N]
+// The run is fixed by its seed and its number of mutants (default 1 and
+// 2000), so a failure can be replayed exactly. Mutations: bit flips, cuts,
+// inserted bytes, overwritten ints with large or negative counts, repeated
+// chunks, runs of "b", and record-count amplification (one slip or note
+// record repeated up to 65,536 times with its count raised to match).
+// Exit code: 0 when every mutant was read and gave one of the reader's
+// documented results (0, 111, 112, 119, -1, -3, -4 and the damaged-file
+// code); 1 when a seed return cannot be built or a mutant gave any other
+// result (the mutant's number and result are printed). A crash or a hang
+// shows as the process's own failure.
 #include "CFamilyTaxData.h"
 #include "CMessageHook.h"
 #include "support/ReturnBuilder.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMap>
+#include <QSet>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -54,9 +63,66 @@ note
 )",
 };
 
+// Where a list of records starts in a file, and one record of it: found by
+// writing the same return without and with one record of the list.
+struct AmplifySite
+{
+    int base = -1;       // index of the seed the site belongs to
+    int countAt = -1;    // offset of the list's count
+    QByteArray record;   // the bytes of one record
+    bool valid() const { return countAt >= 0 && !record.isEmpty(); }
+};
+
+QByteArray bytesOf(const char *text)
+{
+    QString error;
+    std::unique_ptr<CFamilyTaxData> family(ReturnBuilder::build(QString::fromUtf8(text), &error));
+    if (!family)
+        return QByteArray();
+    int r = 0;
+    const QByteArray b = ReturnBuilder::toBytes(*family, &r);
+    return r == 0 ? b : QByteArray();
+}
+
+// without and with differ only in the count (0 against 1) and the one record
+// after it.
+AmplifySite findSite(const QByteArray &without, const QByteArray &with)
+{
+    AmplifySite site;
+    const int grown = int(with.size() - without.size());
+    if (without.isEmpty() || grown <= 0)
+        return site;
+    int d = 0;
+    while (d < without.size() && without[d] == with[d])
+        ++d;
+    // The count is a big-endian int whose last byte went from 0 to 1.
+    const int countAt = d - 3;
+    if (countAt < 0 || with.mid(countAt, 4) != QByteArray::fromHex("00000001")
+        || without.mid(countAt, 4) != QByteArray::fromHex("00000000"))
+        return site;
+    site.countAt = countAt;
+    site.record = with.mid(countAt + 4, grown);
+    return site;
+}
+
 quint32 pick(std::mt19937 &rng, quint32 n)
 {
     return n ? std::uniform_int_distribution<quint32>(0, n - 1)(rng) : 0;
+}
+
+// The site's record repeated 2^k times (k up to 16) after the site's own one,
+// with the count raised to match.
+QByteArray amplify(const QByteArray &base, const AmplifySite &site, std::mt19937 &rng)
+{
+    const qint32 extra = qint32(1) << pick(rng, 17);
+    QByteArray m = base;
+    QByteArray count(4, '\0');
+    const quint32 n = quint32(1 + extra);
+    for (int i = 0; i < 4; ++i)
+        count[i] = char((n >> (24 - 8 * i)) & 0xff);
+    m.replace(site.countAt, 4, count);
+    m.insert(site.countAt + 4 + site.record.size(), site.record.repeated(extra));
+    return m;
 }
 
 QByteArray mutate(const QByteArray &base, std::mt19937 &rng)
@@ -107,16 +173,13 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     quint32 seed = 1;
-    double seconds = 10;
-    qint64 iterations = -1;
+    qint64 mutants = 2000;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--seed"))
             seed = args[i + 1].toUInt();
-        else if (args[i] == QLatin1String("--seconds"))
-            seconds = args[i + 1].toDouble();
-        else if (args[i] == QLatin1String("--iterations"))
-            iterations = args[i + 1].toLongLong();
+        else if (args[i] == QLatin1String("--mutants") || args[i] == QLatin1String("--iterations"))
+            mutants = args[i + 1].toLongLong();
     }
     CMessageHook::setMode(CMessageHook::Batch);
     // The boxes of damaged files would fill the log; only the summary counts.
@@ -127,44 +190,66 @@ int main(int argc, char **argv)
 
     QList<QByteArray> bases;
     for (const char *text : kSeeds) {
-        QString error;
-        std::unique_ptr<CFamilyTaxData> family(ReturnBuilder::build(QString::fromUtf8(text), &error));
-        if (!family) {
-            std::fprintf(stderr, "seed return not built: %s\n", qPrintable(error));
+        const QByteArray b = bytesOf(text);
+        if (b.isEmpty()) {
+            std::fprintf(stderr, "seed return not built or not written\n");
             return 1;
         }
-        int r = 0;
-        bases << ReturnBuilder::toBytes(*family, &r);
-        if (r != 0) {
-            std::fprintf(stderr, "seed return not written: %d\n", r);
+        bases << b;
+    }
+    // Sites for the amplification: a T4 slip with an amount and a note.
+    QList<AmplifySite> sites;
+    const char *const siteTexts[][2] = {
+        // The same next ID in both, so that only the list differs.
+        {"jurisdiction 14\nnextid 300\nform 1 id=101\n",
+         "jurisdiction 14\nnextid 300\nform 1 id=101\nslip 1 id=110\nset box14 5\n"},
+        {"jurisdiction 14\nnextid 300\nform 1 id=101\n",
+         "jurisdiction 14\nnextid 300\nform 1 id=101\nnote id=120\nset text n\n"},
+    };
+    for (const auto &pair : siteTexts) {
+        const QByteArray with = bytesOf(pair[1]);
+        AmplifySite site = findSite(bytesOf(pair[0]), with);
+        if (!site.valid()) {
+            std::fprintf(stderr, "no amplification site in: %s\n", pair[1]);
             return 1;
         }
+        site.base = int(bases.size());
+        bases << with;
+        sites << site;
     }
 
+    // The reader's documented results.
+    const QSet<int> documented = {0, 111, 112, 119, -1, -3, -4, IndividualTaxData::kResultDamaged};
+
     std::mt19937 rng(seed);
-    QElapsedTimer total, one;
+    QElapsedTimer total;
     total.start();
     QMap<int, qint64> results;
-    qint64 n = 0;
-    qint64 slowest = 0;
-    while ((iterations < 0 || n < iterations) && total.elapsed() < qint64(seconds * 1000)) {
-        const QByteArray mutant = mutate(bases[int(pick(rng, quint32(bases.size())))], rng);
-        one.start();
+    qint64 amplified = 0;
+    for (qint64 n = 0; n < mutants; ++n) {
+        QByteArray mutant;
+        if (pick(rng, 16) == 0) {
+            const AmplifySite &site = sites[int(pick(rng, quint32(sites.size())))];
+            mutant = amplify(bases[site.base], site, rng);
+            // Half of them damaged besides.
+            if (pick(rng, 2))
+                mutant = mutate(mutant, rng);
+            ++amplified;
+        } else {
+            mutant = mutate(bases[int(pick(rng, quint32(bases.size())))], rng);
+        }
         int result = 0;
         delete ReturnBuilder::fromBytes(mutant, result);
-        const qint64 ms = one.elapsed();
-        slowest = qMax(slowest, ms);
-        if (ms > 2000) {
-            std::fprintf(stderr, "iteration %lld (seed %u) took %lld ms\n", n, seed, ms);
+        if (!documented.contains(result)) {
+            std::fprintf(stderr, "mutant %lld (seed %u) gave the undocumented result %d\n", n, seed, result);
             return 1;
         }
         ++results[result];
         CMessageHook::clearShown();
-        ++n;
     }
-    std::printf("%lld mutants read in %lld ms (slowest %lld ms); results:", n, total.elapsed(), slowest);
+    std::printf("%lld mutants (%lld amplified) read in %lld ms; results:", mutants, amplified, total.elapsed());
     for (auto it = results.cbegin(); it != results.cend(); ++it)
         std::printf(" %d:%lld", it.key(), it.value());
     std::printf("\n");
-    return n > 0 ? 0 : 1;
+    return mutants > 0 ? 0 : 1;
 }

@@ -1,0 +1,3 @@
+#include "ReturnStructureCommands.h"
+
+ReturnStructureCommands::~ReturnStructureCommands() = default;
