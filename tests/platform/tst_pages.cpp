@@ -1047,6 +1047,26 @@ private slots:
         QVERIFY(!linkHtml.contains("<img") && !linkHtml.contains("<i>"));
         QVERIFY(linkHtml.contains("&amp;b=&quot;&gt;&lt;img"));
         QCOMPARE(link.findChild<QLabel *>("lblMsg1")->textFormat(), Qt::PlainText);
+
+        // A long message is shown whole: each wrapped label gets the height
+        // its lines need at its width.
+        bool whole = false;
+        whenModal([&](QWidget *dlg) {
+            whole = true;
+            for (QLabel *l : dlg->findChildren<QLabel *>())
+                if (l->isVisible())
+                    whole = whole && l->height() >= l->heightForWidth(l->width());
+            dlg->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        DlgMsgWithLink longer("Update Corvella", nullptr);
+        QString text;
+        for (int i = 0; i < 40; ++i)
+            text += QStringLiteral("A newer version of this edition is ready to download. ");
+        longer.setMsg1(text);
+        longer.setMsg2(text);
+        longer.setLink("https://127.0.0.1/download");
+        QCOMPARE(longer.exec(), int(QDialog::Accepted));
+        QVERIFY(whole);
     }
 };
 
