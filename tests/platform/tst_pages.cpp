@@ -862,6 +862,36 @@ private slots:
         QCOMPARE(p5->getTitle(), "Schedule 5");
     }
 
+    void largeFontKeepsDatesAndAmountsWhole_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("12 pt") << 12;
+        QTest::newRow("20 pt") << 20; // the largest font size of the settings
+    }
+    void largeFontKeepsDatesAndAmountsWhole()
+    {
+        QFETCH(int, points);
+        IncomeForm form;
+        form.m_income = 999999999.99;
+        form.m_birth = QDate(2024, 12, 28);
+        form.Calculate(); // total 999,999,999.99 + 0
+        std::unique_ptr<BaseTaxPage> page(onlyPage(form));
+        page->setStyleSheet(QStringLiteral("QWidget {font-size: %1pt;}").arg(points));
+        page->syncData();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        for (const char *role : {"EmploymentIncome", "TotalIncome"}) {
+            auto *e = qobject_cast<QLineEdit *>(page->editorFor(role));
+            QCOMPARE(e->text(), "999,999,999.99");
+            QVERIFY2(e->fontMetrics().horizontalAdvance(e->text()) < e->width(), role);
+        }
+        auto *date = qobject_cast<StyledDateEdit *>(page->editorFor("BirthDate"));
+        QCOMPARE(date->text(), "2024/12/28");
+        QLineEdit *inner = date->findChild<QLineEdit *>();
+        QVERIFY(inner);
+        QVERIFY(inner->fontMetrics().horizontalAdvance(date->text()) < inner->width());
+    }
+
     void comboLists()
     {
         CT1ComboBox box;
