@@ -28,6 +28,10 @@ int main(int argc, char *argv[])
         CMessageHook::setMode(CMessageHook::Batch);
 
     TabWndApp *app = TabWndApp::initMainApp(argc, argv);
+    // An interactive start may yet be refused by the guard: until it has
+    // passed, the run log of an instance already running is left alone.
+    if (!batch)
+        app->holdRunLog();
     const QString title = QStringLiteral("Corvella 2024 for NetFile") + QStringLiteral(" (Zarudaz)");
 
     if (app->initApp() != 0)
@@ -46,6 +50,7 @@ int main(int argc, char *argv[])
         delete guard;
         return 0;
     }
+    app->startRunLog();
 
     if (!QSslSocket::supportsSsl()) {
         TabWndApp::gAppInformation(

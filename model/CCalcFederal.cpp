@@ -22,7 +22,10 @@
 #include "TaxData_T691New.h"
 #include "TaxData_T90.h"
 #include "TaxData_WS_D1.h"
+#include "TaxParams2024.h"
 #include <algorithm>
+
+using P = TaxParams2024;
 
 void CCalcFederal::step3()
 {
@@ -32,7 +35,7 @@ void CCalcFederal::step3()
     // The spouse's figures of step 2 as the exchange after that step brought
     // them in this pass.
     t->spouseTotal = t->spouseNetIncome + t->spouseSplitIncome;
-    t->spouseTaxEquivalent = div(t->spouseSplitIncome * 0.33, 0.15, 0);
+    t->spouseTaxEquivalent = div(t->spouseSplitIncome * P::kTopRate, P::kLowestRate, 0);
     if (auto *wsd1 = form<TaxData_WS_D1>(FORM_FED_WORKSHEET)) {
         wsd1->spouseNetIncome = t->spouseNetIncome.value();
         wsd1->spouseSplitIncome = t->spouseSplitIncome.value();
@@ -72,7 +75,7 @@ void CCalcFederal::step3()
         sch11->taxFigure = t->taxOnTaxableIncome.value();
         // The figure of the previous pass decides which rule applies.
         double income = sch11->incomeFigure <= 55867 + 0.009 ? t->taxableIncome.value()
-                                                              : sch11->taxFigure / 0.15;
+                                                              : sch11->taxFigure / P::kLowestRate;
         if (m_p.GetFormData(FORM_T1206, false))
             income += t->splitIncome2;
         sch11->incomeFigure = std::max(0.0, income);
@@ -132,7 +135,7 @@ void CCalcFederal::credits()
         sch2->daysInYear = t->daysInYear.value();
         sch2->daysInCanada = t->daysInCanada.value();
         sch2->spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(allow, t->getSpouseNetIncForSpouseCredit(false),
-                                                                  year, year, 8790.0, 44325.0, 0.15);
+                                                                  year, year, P::kAgeAmount, P::kAgeThreshold, P::kAgeReductionRate);
         if (t->canNotOverwriteSpouseAgeAmount())
             sch2->useCalculatedAgeAmount = 0;
         const double result = sch2->Calculate01();
@@ -207,20 +210,9 @@ void CCalcFederal::federalTax()
     auto *t1212 = form<TaxData_T1212New>(FORM_T1212);
     t->t1212Amount = t1212 ? t1212->getF67910() : 0.0;
 
-    auto *t691 = form<TaxData_T691New>(FORM_T691);
     auto *sch3 = form<TaxData_Sch3>(FORM_SCH3);
-    auto *t1170 = form<TaxData_T1170>(FORM_T1170);
+    auto *t691 = minimumTaxForm();
     if (t691) {
-        t691->taxableIncome = t->taxableIncome.value();
-        t691->addBacks = t->carryingCharges + t->netPartnershipIncome + t->line24901 + t->t2048Deduction
-            + (t1170 ? t1170->feedT691Line24() : 0.0);
-        t691->capitalGainsAddBack = sch3 ? sch3->taxableCapitalGains.value() : 0.0;
-        t691->optionDeduction = t->securityOptionsDeduction.value();
-        t691->dividendGrossUpBack = std::max(0.0, t->taxableDividends - t->eligibleDividends) * 0.15 / 1.15
-            + std::max(0.0, t->eligibleDividends.value()) * 0.38 / 1.38;
-        t691->basicCredits = t->totalNonRefundableCredits.value();
-        t691->regularTax = t->federalTax.value();
-        t691->matchingAmount = 0.0;
         t691->CalculateToLine65andMinitaxCarryOverAndLine102();
         t->minimumTaxCarryOver = t691->minimumTaxCarryOver.value();
     }
@@ -270,10 +262,14 @@ void CCalcFederal::federalTax()
     if (t2038)
         t2038->CalculateToLineD(t->basicFederalTax, t->federalTaxAfterForeign, t->politicalCredit);
     if (t691) {
+        // The credits the T1 finally allows (after Schedule B's test).
+        t691->basicCredits = t->allowedCredits.value();
+        t691->donationCredit = t->donationCredit.value();
         t691->regularTax = t->federalTaxAfterForeign.value();
         t691->CalculateToLine95();
     }
     const bool minimumTax = t691 && present(t691->minimumTax);
+    t->minimumTaxAmount = t691 ? t691->minimumTax.value() : 0.0;
     if (t2038) {
         t2038->minimumTaxFigure = t691 ? t691->minimumTax.value() : 0.0;
         t2038->CalculateToEnd(minimumTax);
@@ -320,6 +316,46 @@ void CCalcFederal::federalTax()
         t, form<TaxData_Sch2>(FORM_SCH2), sch3, form<TaxData_WS_D1>(FORM_FED_WORKSHEET), form<TaxData_Sch5>(FORM_SCH5),
         form<TaxData_Sch9>(FORM_SCH9), form<TaxData_Sch11>(FORM_SCH11), t1206, t2209s, t691,
         form<CTaxData_T1219>(FORM_T1219));
+}
+
+TaxData_T691New *CCalcFederal::minimumTaxForm()
+{
+    TaxData_T1New *t = t1();
+    auto *sch3 = form<TaxData_Sch3>(FORM_SCH3);
+    auto *t1170 = form<TaxData_T1170>(FORM_T1170);
+    const double gains = sch3 ? std::max(0.0, sch3->taxableCapitalGains.value()) : 0.0;
+    const double cppDeductions = t->cppSelfEmploymentDeduction + t->cppEnhancedDeduction;
+    const double addBacks = P::kMinTaxDeductionShareAddedBack * std::max(0.0, t->carryingCharges.value())
+        + std::max(0.0, -t->netPartnershipIncome) + t->line24901 + t->t2048Deduction
+        + (t1170 ? t1170->feedT691Line24() : 0.0);
+    auto *t691 = form<TaxData_T691New>(FORM_T691);
+    if (!t691) {
+        // The income the minimum tax is figured on, before the dividend
+        // gross-up is taken off: below the exemption no minimum tax can arise.
+        const double most = t->taxableIncome + addBacks + gains * (P::kMinTaxCapitalGainsInclusion / P::kCapitalGainsInclusion - 1.0)
+            + t->securityOptionsDeduction + P::kMinTaxDeductionShareAddedBack * std::max(0.0, cppDeductions);
+        if (most <= P::kMinTaxExemption)
+            return nullptr;
+        ensure(FORM_T691);
+        t691 = form<TaxData_T691New>(FORM_T691);
+        if (!t691)
+            return nullptr;
+    }
+    t691->taxableIncome = t->taxableIncome.value();
+    t691->addBacks = P::cents(addBacks);
+    t691->capitalGainsAddBack = gains;
+    t691->optionDeduction = t->securityOptionsDeduction.value();
+    t691->cppDeductions = P::cents(cppDeductions);
+    // Actual dividends: the gross-up comes off.
+    const double other = std::max(0.0, t->taxableDividends - t->eligibleDividends);
+    const double eligible = std::max(0.0, t->eligibleDividends.value());
+    t691->dividendGrossUpBack = P::cents(other * P::kOtherGrossUp / (1.0 + P::kOtherGrossUp)
+                                         + eligible * P::kEligibleGrossUp / (1.0 + P::kEligibleGrossUp));
+    t691->basicCredits = t->totalNonRefundableCredits.value();
+    t691->donationCredit = t->donationCredit.value();
+    t691->regularTax = t->federalTax.value();
+    t691->matchingAmount = 0.0;
+    return t691;
 }
 
 void CCalcFederal::workingIncome()

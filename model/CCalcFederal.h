@@ -16,5 +16,7 @@ private:
     void credits();
     void federalTax();
     void workingIncome();
+    // The T691 with this pass's inputs; made when the minimum tax can apply.
+    class TaxData_T691New *minimumTaxForm();
     bool spouseRelated() const;
 };

@@ -1,4 +1,5 @@
 #include "CCalcHelpers.h"
+#include "TaxParams2024.h"
 #include "CPostCodeInfo.h"
 #include "CProvincialTaxManager.h"
 #include "CTaxData_T5013.h"
@@ -19,6 +20,8 @@
 #include "TaxData_T778New.h"
 #include <algorithm>
 #include <cmath>
+
+using P = TaxParams2024;
 
 namespace {
 inline bool present(double v) { return v >= 0.009; }
@@ -341,10 +344,10 @@ void CCalcHelpers::t1032Step2()
     f->CalculateIncomeTax();
     if (role == 1) {
         t1->transferredTax = f->getF5344();
-        t1->pensionIncomeAmount = std::min(2000.0, double(f->eligiblePensionReceiver));
+        t1->pensionIncomeAmount = std::min(P::kPensionAmountMax, double(f->eligiblePensionReceiver));
         t1->taxDeductedAdjustment = double(f->transferredTax);
     } else {
-        t1->pensionIncomeAmount = std::min(2000.0, double(f->eligiblePensionPensioner));
+        t1->pensionIncomeAmount = std::min(P::kPensionAmountMax, double(f->eligiblePensionPensioner));
         t1->taxDeductedAdjustment = -double(f->transferredTax);
     }
 }

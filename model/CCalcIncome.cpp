@@ -1,4 +1,5 @@
 #include "CCalcIncome.h"
+#include "TaxParams2024.h"
 #include "CTaxData_T2205.h"
 #include "CTaxData_T2222.h"
 #include "CTaxData_T5013.h"
@@ -39,6 +40,8 @@
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
 #include "TaxData_T776New.h"
+
+using P = TaxParams2024;
 #include "TaxData_T90.h"
 #include "TaxData_T936New.h"
 #include "TaxData_TaxNote.h"
@@ -186,6 +189,7 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
         sch3->t3Total2 = s.dT3Box53Net;
         sch3->t3Flag1 = s.bT3Box52 ? 1 : 0;
         sch3->t3Flag2 = s.bT3Box53 ? 1 : 0;
+        sch3->slipCapGains2 = s.dT3Box21; // line 17600
     }
     if (t936) {
         t936->carryingCharges = s.dT3Box21;
@@ -466,7 +470,7 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
     t->eligiblePensionIncome += s.dT4AAmtKOver65 + s.dT4AAmtROver65;
     t->supporting67860 = s.dT4AAmtD;
     t->otherIncome += s.dT4ABox18 + s.dT4ABox24Other + s.dT4ABox105Taxable + s.dT4ABox48 + s.dT4ABox28NoInd
-        + s.dT4ABox30Ind5Clear + s.dT4ABox40 + s.dT4ABox42 + (s.dT4ABox106 > 10000 ? s.dT4ABox106 - 10000 : 0.0)
+        + s.dT4ABox30Ind5Clear + s.dT4ABox40 + s.dT4ABox42 + (s.dT4ABox106 > P::kDeathBenefitExemption ? s.dT4ABox106 - P::kDeathBenefitExemption : 0.0)
         + s.dT4ABox109 + s.dT4ABox125 + s.dT4AAmtF + s.dT4AAmtG + s.dT4AAmtH + s.dT4AAmtI + s.dT4AAmtKOther
         + s.dT4AAmtROther + s.dT4AAmtL + s.dT4AAmtM + s.dT4AAmtN + s.dT4AAmtP + s.dT4AAmtS + s.dT4ABox197
         + s.dT4ABox203 + s.dT4ABox198 + s.dT4ABox199 + s.dT4ABox200 + s.dT4ABox202 + s.dT4ABox204 + s.dT4ABox211;
@@ -730,14 +734,15 @@ void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
 
     // Restricted farm loss.
     const double loss = t->farmingLossAccumulator;
-    if (loss >= -2500 || loss > -2500 - 0.009 || t->restrictedFarmLoss == 0) {
+    const double full = P::kRestrictedFarmLossFull;
+    if (loss >= -full || loss > -full - 0.009 || t->restrictedFarmLoss == 0) {
         t->restrictedFarmLoss = 0;
         t->netFarming = CFloatField(loss);
-    } else if (loss <= -32500) {
-        t->netFarming = -17500.0;
+    } else if (loss <= -(full + (P::kRestrictedFarmLossMax - full) * 2)) {
+        t->netFarming = -P::kRestrictedFarmLossMax;
     } else {
         t->netFarming = CFloatField(loss);
-        const double limited = -(2500 + (-2500 - loss) * 0.5);
+        const double limited = -(full + (-full - loss) * 0.5);
         if (limited > t->netFarming)
             t->netFarming = limited;
     }

@@ -1,4 +1,5 @@
 #include "CCalcNetIncome.h"
+#include "TaxParams2024.h"
 #include "CCalcSettings.h"
 #include "CTaxData_T1223.h"
 #include "CTaxData_T1229.h"
@@ -35,6 +36,8 @@
 #include "TaxData_SchA_B.h"
 #include "TaxData_WS_D1.h"
 #include <algorithm>
+
+using P = TaxParams2024;
 
 namespace {
 int monthsInYear(const QDate &death)
@@ -345,7 +348,7 @@ void CCalcNetIncome::netIncomeForms()
         t->splitIncome = 0.0;
     }
     t->spouseTotal = t->spouseNetIncome + t->spouseSplitIncome;
-    t->spouseTaxEquivalent = div(t->spouseSplitIncome * 0.33, 0.15, 0);
+    t->spouseTaxEquivalent = div(t->spouseSplitIncome * P::kTopRate, P::kLowestRate, 0);
 
     if (auto *t746 = form<TaxData_T746New>(FORM_T746)) {
         t746->Calculate01();

@@ -650,7 +650,7 @@ void CSlipTotals::prepare(STRUCT_SLIPDATA_CALCULATION &t, std::set<ENUMTYPE_FORM
     if (nonZero(t.dT5Box13) || nonZero(t.dT5Box11) || nonZero(t.dT5Box25) || nonZero(t.dT5Box14)
         || nonZero(t.dT5Box15) || nonZero(t.dT5Box17Other) || nonZero(t.dT5Box19Other))
         requireForm(FORM_FED_WORKSHEET, forms);
-    if (nonZero(t.dT5Box18))
+    if (nonZero(t.dT5Box18) || nonZero(t.dT5Box34))
         requireForm(FORM_SCH3, forms);
     if (nonZero(t.dT2202PartTimeMonths) || nonZero(t.dT2202FullTimeMonths) || nonZero(t.dT2202FeesWithPartTime)
         || nonZero(t.dT2202FeesWithoutPartTime))

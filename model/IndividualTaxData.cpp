@@ -783,7 +783,11 @@ bool IndividualTaxData::isDataTypeSerializationSkipped(ENUMTYPE_FORM type) const
 
 bool IndividualTaxData::matchFilePassword(const CString &typed) const
 {
-    return CReturnFilePassword::matches(m_strPasswordStored, typed);
+    if (!CReturnFilePassword::matches(m_strPasswordStored, typed))
+        return false;
+    m_strPasswordCheckedHash = m_strPasswordStored;
+    m_strPasswordCheckedText = typed;
+    return true;
 }
 
 int IndividualTaxData::serialize(unsigned char purpose, MyDataStream &ar)
@@ -843,11 +847,16 @@ int IndividualTaxData::writeRecord(MyDataStream &ar)
     // The password goes into the file only as a salted slow hash; a hash of
     // the current form made for the same password is kept, so saving twice
     // gives the same bytes; an older form is replaced.
-    if (m_strPassword.isEmpty())
+    if (m_strPassword.isEmpty()) {
         m_strPasswordStored.clear();
-    else if (!CReturnFilePassword::isCurrentForm(m_strPasswordStored)
-             || !CReturnFilePassword::matches(m_strPasswordStored, m_strPassword))
+    } else if (!CReturnFilePassword::isCurrentForm(m_strPasswordStored)
+               || !((m_strPasswordCheckedHash == m_strPasswordStored
+                     && QString::compare(m_strPasswordCheckedText, m_strPassword, Qt::CaseInsensitive) == 0)
+                    || matchFilePassword(m_strPassword))) {
         m_strPasswordStored = CReturnFilePassword::hash(m_strPassword);
+        m_strPasswordCheckedHash = m_strPasswordStored;
+        m_strPasswordCheckedText = m_strPassword;
+    }
     m_strFileText = kFileText;
     m_reserved.setSlot(kSlotPassword, m_strPasswordStored);
     m_reserved.setSlot(kSlotFileText, m_strFileText);

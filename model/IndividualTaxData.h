@@ -326,6 +326,10 @@ private:
     int writeRecord(MyDataStream &ar);
     int readForms(int version, MyDataStream &ar, qint64 &budget);
     CString m_strPasswordStored;
+    // In memory only: a hash and the text already found to give it, so a
+    // save does not work through the slow hash again for the same password.
+    mutable CString m_strPasswordCheckedHash;
+    mutable CString m_strPasswordCheckedText;
     CString m_strFileText;
 };
 

@@ -16,6 +16,7 @@
 #include <QDebug>
 #include <list>
 #include <memory>
+#include <utility>
 
 TabWndApp *TabWndApp::s_app = nullptr;
 QString TabWndApp::s_appTitle;
@@ -308,8 +309,26 @@ void TabWndApp::removeReturnEntry(const QModelIndex &index)
     m_retModel.remove(index);
 }
 
+void TabWndApp::startRunLog()
+{
+    if (!m_runLogHeld)
+        return;
+    m_runLogHeld = false;
+    if (m_runLogInitHeld)
+        InitRunLogFile();
+    m_runLogInitHeld = false;
+    const QList<QByteArray> waiting = std::exchange(m_runLogWaiting, {});
+    for (const QByteArray &msg : waiting)
+        WriteRunLogFile(msg.constData());
+}
+
 void TabWndApp::InitRunLogFile()
 {
+    if (m_runLogHeld) {
+        m_runLogInitHeld = true;
+        m_runLogWaiting.clear();
+        return;
+    }
     QFile f(m_runLogPath);
     if (!openLog(f, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         gAppInformation(QStringLiteral("File folder is read only, please adjust security settings to allow "
@@ -321,6 +340,10 @@ void TabWndApp::InitRunLogFile()
 
 void TabWndApp::WriteRunLogFile(const char *msg)
 {
+    if (m_runLogHeld) {
+        m_runLogWaiting.append(QByteArray(msg ? msg : ""));
+        return;
+    }
     WriteLogFile(m_runLogPath, msg);
 }
 

@@ -54,6 +54,12 @@ public:
     // Logs
     void InitRunLogFile();
     void WriteRunLogFile(const char *msg);
+    // From holdRunLog until startRunLog the run log file is not touched: its
+    // entries wait in memory, so that a start refused by the single-instance
+    // guard leaves the running instance's log as it is. startRunLog makes the
+    // log anew and writes the entries that waited.
+    void holdRunLog() { m_runLogHeld = true; }
+    void startRunLog();
     static void WriteLogFile(const CString &path, const char *msg);
     void getFilingLogFilePath(CString &path, int kind) const;
     int writeSuccFilingLog(const CString &name, const CString &result, const CString &confirmation,
@@ -101,6 +107,9 @@ private:
     static TabWndApp *s_app;
 
     CString m_runLogPath;
+    bool m_runLogHeld = false;
+    bool m_runLogInitHeld = false;
+    QList<QByteArray> m_runLogWaiting;
     QRect m_desktopRect;
     ReturnFileEntriesModel m_retModel;
     CT1AppConfig m_config;

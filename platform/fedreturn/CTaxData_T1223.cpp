@@ -1,5 +1,8 @@
 #include "CTaxData_T1223.h"
+#include "TaxParams2024.h"
 #include "CFormTestValues.h"
+
+using P = TaxParams2024;
 
 CTaxData_T1223::CTaxData_T1223() : CTaxData_Form(FROM_FORM, 103)
 {
@@ -40,7 +43,7 @@ bool CTaxData_T1223::Calculate01()
         result = housingAmount.value();
     } else {
         const double rem = qMax(0.0, remuneration.value());
-        result = qMax(0.0, qMin(qMin(fairRentalValue.value(), qMax(10000.0, rem / 3.0)), rem / 2.0));
+        result = qMax(0.0, qMin(qMin(fairRentalValue.value(), qMax(P::kClergyResidenceMin, rem / 3.0)), rem / 2.0));
     }
     return true;
 }

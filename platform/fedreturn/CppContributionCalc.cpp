@@ -25,9 +25,9 @@ void CppContributionCalc::calculate(double employment, double self, int months)
     if (months <= 0 || months > 12)
         months = 12;
     const double share = months / 12.0;
-    const double maxPens = P::kCppMaxPensionable * share;
+    const double maxPens = P::kCppMaxPensionableEarnings * share;
     const double exemption = P::kCppBasicExemption * share;
-    const double maxSecond = P::kCpp2MaxEarnings * share;
+    const double maxSecond = P::kCppAdditionalMaxPensionableEarnings * share;
     employment = std::max(0.0, employment);
     self = std::max(0.0, self);
 

@@ -33,13 +33,3 @@ inline bool present(double v) { return v >= kPresent; }
 inline bool nonZero(double v) { return v >= kPresent || v <= -kPresent; }
 } // namespace SlipAmounts
 
-// The 2024 figures the slips apply when they fill a box the payer left blank.
-// Kept here until the return-wide parameter table is the one place for them.
-namespace SlipParams2024 {
-constexpr double kEiMaxInsurable = 63200;        // T4 box 24 ceiling
-constexpr double kCppMaxPensionable = 73200;     // T4 box 26 ceiling (first and second ceilings)
-constexpr double kEligibleGrossUp = 0.38;        // eligible dividends
-constexpr double kEligibleCreditRate = 0.150198; // of the grossed-up amount
-constexpr double kOtherGrossUp = 0.15;           // other than eligible dividends
-constexpr double kOtherCreditRate = 0.090301;
-} // namespace SlipParams2024

@@ -1,6 +1,9 @@
 #include "TaxData_CPT20_New.h"
+#include "TaxParams2024.h"
 #include "CFormTestValues.h"
 #include "CFieldNames.h"
+
+using P = TaxParams2024;
 
 TaxData_CPT20_New::TaxData_CPT20_New() : CTaxData_Form(FROM_FORM, 57)
 {
@@ -82,7 +85,7 @@ bool TaxData_CPT20_New::hadElectedF399IncomeToPayCPP() const
 void TaxData_CPT20_New::calculateElection()
 {
     // 2024 employee and employer rates, 5.95 per cent each.
-    const double base = hadElectedIncomeToPayCPP() ? qMax(0.0, qMin(electedIncome.value(), 68500.0) - 3500.0) : 0.0;
-    employeeContribution = base * 0.0595;
-    employerContribution = base * 0.0595;
+    const double base = hadElectedIncomeToPayCPP() ? qMax(0.0, qMin(electedIncome.value(), P::kCppMaxPensionableEarnings) - P::kCppBasicExemption) : 0.0;
+    employeeContribution = base * P::kCppRate;
+    employerContribution = base * P::kCppRate;
 }

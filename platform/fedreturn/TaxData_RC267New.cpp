@@ -1,5 +1,8 @@
 #include "TaxData_RC267New.h"
+#include "TaxParams2024.h"
 #include "CFormTestValues.h"
+
+using P = TaxParams2024;
 
 TaxData_RC267New::TaxData_RC267New() : CTaxData_Form(FROM_FORM, 136)
 {
@@ -29,7 +32,7 @@ void TaxData_RC267New::FillTestValues()
 void TaxData_RC267New::calculateContributions()
 {
     // Limited to the RRSP deduction room and 18 per cent of the related income.
-    const double limit = qMin(qMax(0.0, rrspRoom.value()), qMax(0.0, planIncome * 0.18));
+    const double limit = qMin(qMax(0.0, rrspRoom.value()), qMax(0.0, planIncome * P::kRrspEarnedIncomeRate));
     deduction = qBound(0.0, contributions.value(), limit);
     pensionAdjustment = deduction.value();
 }

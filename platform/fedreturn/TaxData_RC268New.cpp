@@ -1,5 +1,8 @@
 #include "TaxData_RC268New.h"
+#include "TaxParams2024.h"
 #include "CFormTestValues.h"
+
+using P = TaxParams2024;
 
 TaxData_RC268New::TaxData_RC268New() : CTaxData_Form(FROM_FORM, 137)
 {
@@ -29,7 +32,7 @@ void TaxData_RC268New::FillTestValues()
 void TaxData_RC268New::calculateContributions()
 {
     // Limited to the RRSP deduction room and 18 per cent of the related income.
-    const double limit = qMin(qMax(0.0, rrspRoom.value()), qMax(0.0, planIncome * 0.18));
+    const double limit = qMin(qMax(0.0, rrspRoom.value()), qMax(0.0, planIncome * P::kRrspEarnedIncomeRate));
     deduction = qBound(0.0, contributions.value(), limit);
     pensionAdjustment = deduction.value();
 }

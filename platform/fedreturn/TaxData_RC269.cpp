@@ -1,5 +1,8 @@
 #include "TaxData_RC269.h"
+#include "TaxParams2024.h"
 #include "CFormTestValues.h"
+
+using P = TaxParams2024;
 
 TaxData_RC269::TaxData_RC269() : CTaxData_Form(FROM_FORM, 138)
 {
@@ -31,7 +34,7 @@ void TaxData_RC269::FillTestValues()
 
 bool TaxData_RC269::Calculate01()
 {
-    const double limit = qMax(0.0, t4Box26Total * 0.18);
+    const double limit = qMax(0.0, t4Box26Total * P::kRrspEarnedIncomeRate);
     deduction = qBound(0.0, contributions.value(), limit);
     pensionAdjustment = deduction.value();
     creditAmount = qMax(0.0, cppAmount1.value());

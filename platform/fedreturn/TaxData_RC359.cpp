@@ -1,5 +1,8 @@
 #include "TaxData_RC359.h"
+#include "TaxParams2024.h"
 #include "CFormTestValues.h"
+
+using P = TaxParams2024;
 
 TaxData_RC359::TaxData_RC359() : CTaxData_Form(FROM_FORM, 145)
 {
@@ -27,6 +30,6 @@ bool TaxData_RC359::Calculate01()
 {
     employmentExpensesPart = qMax(0.0, excessAmount.value());
     // Taxed at the top federal rate, 33 per cent.
-    tax = employmentExpensesPart * 0.33;
+    tax = employmentExpensesPart * P::kTopRate;
     return true;
 }

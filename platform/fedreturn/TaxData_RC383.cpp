@@ -1,5 +1,8 @@
 #include "TaxData_RC383.h"
+#include "TaxParams2024.h"
 #include "CFormTestValues.h"
+
+using P = TaxParams2024;
 
 TaxData_RC383::TaxData_RC383() : CTaxData_Form(FROM_FORM, 149)
 {
@@ -27,6 +30,6 @@ void TaxData_RC383::FillTestValues()
 
 bool TaxData_RC383::Calculate01()
 {
-    contributionRoom = qMax(0.0, qMin(exemptIncome * 0.18, 31560.0) - employerContributions - priorExemptContributions);
+    contributionRoom = qMax(0.0, qMin(exemptIncome * P::kRrspEarnedIncomeRate, P::kRrspDollarLimit) - employerContributions - priorExemptContributions);
     return true;
 }

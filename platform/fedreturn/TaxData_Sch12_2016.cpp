@@ -1,5 +1,8 @@
 #include "TaxData_Sch12_2016.h"
+#include "TaxParams2024.h"
 #include "CFormTestValues.h"
+
+using P = TaxParams2024;
 
 TaxData_Sch12_2016::TaxData_Sch12_2016() : CTaxData_Form(FROM_FORM, 157)
 {
@@ -27,6 +30,6 @@ void TaxData_Sch12_2016::FillTestValues()
 bool TaxData_Sch12_2016::Calculate01()
 {
     // At most 20,000 of expenses per dwelling.
-    result = qBound(0.0, eligibleExpenses - claimedBySpouse, 20000.0);
+    result = qBound(0.0, eligibleExpenses - claimedBySpouse, P::kHomeAccessibilityMax);
     return true;
 }

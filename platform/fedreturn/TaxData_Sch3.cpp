@@ -40,9 +40,12 @@ void TaxData_Sch3::CalculateBeforeLine193()
     mortgageForeclosure = P::cents(otherPropertyGain);
     const double listed = std::max(0.0, listedPersonalGain.value()); // listed losses only offset listed gains
     const double personal = std::max(0.0, personalUseGain.value());  // personal-use losses are not allowed
+    // Line 17400: the gains of the T5 (both periods), T4PS and T5013 slips (a
+    // T4PS amount G marked as employment income, t4psGroup1, is not a gain);
+    // line 17600 (the T3 box 21 total) is set by the calculation from the slips.
+    slipCapGains = P::cents(t5Box18 + t5Box34 + t4psGroup2 + t5013AmountQ);
     totalGains = P::cents(sharesGain + realEstateGain + bondsGain + otherPropertyGain + personal + listed
-                          + slipCapGains + slipCapGains2 + t5013AmountQ + reserves1 + reserves2 - t2091TotalA
-                          - t2091TotalB);
+                          + slipCapGains + slipCapGains2 + reserves1 + reserves2 - t2091TotalA - t2091TotalB);
 }
 
 void TaxData_Sch3::CalculateTaxableCapGain()

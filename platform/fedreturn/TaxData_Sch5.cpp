@@ -14,7 +14,9 @@ void TaxData_Sch5::Calculate01()
     const int year = daysInYear > 0 ? int(daysInYear) : P::kDaysInYear;
     const int part = daysMin > 0 ? std::min(int(daysMin), year) : year;
     const double share = double(part) / year;
-    const double bpa = P::kBpaMax;
+    // Both amounts start from the claimant's own basic personal amount (line
+    // 30000 before proration), which falls above 173,205 of net income.
+    const double bpa = P::basicPersonalAmount(t1Amount);
 
     double spouse = 0;
     if (hasSpouse != 0 && canClaimSpouse != 0 && spouseClaimFlag != 0) {

@@ -22,7 +22,7 @@
     FIELD(Int, daysInCanada, "", "Days in Canada", FD_None) \
     FIELD(Int, bankruptDays, "", "Days in the bankruptcy period", FD_None) \
     FIELD(Int, daysInYear, "", "Days in the year", FD_None) \
-    FIELD(Amt, t1Amount, "", "T1 amount", FD_None) \
+    FIELD(Amt, t1Amount, "", "Claimant's net income", FD_None) \
     FIELD(Int, maritalChange, "", "Marital status changed", FD_Choice(FC_Check)) \
     FIELD(Amt, t1Copy, "", "T1 copy of this schedule's amount", FD_None) \
     FIELD(Int, hasSpouse, "", "Has a spouse", FD_Choice(FC_Check)) \
@@ -43,7 +43,7 @@ public:
     TaxData_Sch5();
     TAXDATA_SCH5_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
 
-    // Spouse amount: the basic personal amount less the spouse's net income;
+    // Spouse amount: the claimant's basic personal amount less the spouse's net income;
     // an eligible dependant likewise when there is no spouse; both prorated by
     // the days of the year the person claims for.
     void Calculate01();

@@ -38,7 +38,7 @@ double TaxData_Sch7::Calculate01()
     deduction = P::cents(claim);
     unusedCarryForward = P::cents(std::max(0.0, availableForDeduction - deduction));
     unusedRoomNext = P::cents(std::max(0.0, deductionLimit - (deduction - std::max(0.0, transfers.value()))));
-    overContributed = (availableForDeduction - deductionLimit) > 2000 + P::kPresent ? 1 : 0;
+    overContributed = (availableForDeduction - deductionLimit) > P::kRrspOverContributionAllowance + P::kPresent ? 1 : 0;
     return deduction;
 }
 

@@ -1,4 +1,5 @@
 #include "TaxData_Slip_T3.h"
+#include "TaxParams2024.h"
 
 TaxData_Slip_T3::TaxData_Slip_T3() : CSlipDataBase(9)
 {
@@ -11,12 +12,12 @@ TaxData_Slip_T3::TaxData_Slip_T3() : CSlipDataBase(9)
 void TaxData_Slip_T3::CalculateSlip()
 {
     if (SlipAmounts::present(box23) && !SlipAmounts::nonZero(box32)) {
-        box32 = box23 * (1.0 + SlipParams2024::kOtherGrossUp);
-        box39 = box32 * SlipParams2024::kOtherCreditRate;
+        box32 = box23 * (1.0 + TaxParams2024::kOtherGrossUp);
+        box39 = box32 * TaxParams2024::kOtherCreditRate;
     }
     if (SlipAmounts::present(box49) && !SlipAmounts::nonZero(box50)) {
-        box50 = box49 * (1.0 + SlipParams2024::kEligibleGrossUp);
-        box51 = box50 * SlipParams2024::kEligibleCreditRate;
+        box50 = box49 * (1.0 + TaxParams2024::kEligibleGrossUp);
+        box51 = box50 * TaxParams2024::kEligibleCreditRate;
     }
     box21Share = share(box21);
     box22Share = share(box22);

@@ -1,4 +1,5 @@
 #include "TaxData_Slip_T4.h"
+#include "TaxParams2024.h"
 
 TaxData_Slip_T4::TaxData_Slip_T4() : CSlipDataBase(1)
 {
@@ -11,9 +12,9 @@ void TaxData_Slip_T4::CalculateSlip()
 {
     const double income = qMax(0.0, double(box14));
     if (int(ind24) == 0)
-        box24 = int(eiExempt) != 0 ? 0.0 : qMin(income, SlipParams2024::kEiMaxInsurable);
+        box24 = int(eiExempt) != 0 ? 0.0 : qMin(income, TaxParams2024::kEiMaxInsurable);
     if (int(ind26) == 0)
-        box26 = int(cppExempt) != 0 ? 0.0 : qMin(income, SlipParams2024::kCppMaxPensionable);
+        box26 = int(cppExempt) != 0 ? 0.0 : qMin(income, TaxParams2024::kCppAdditionalMaxPensionableEarnings);
 }
 
 bool TaxData_Slip_T4::containIndianItem() const

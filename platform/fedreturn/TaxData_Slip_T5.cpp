@@ -1,4 +1,5 @@
 #include "TaxData_Slip_T5.h"
+#include "TaxParams2024.h"
 
 TaxData_Slip_T5::TaxData_Slip_T5() : CSlipDataBase(8)
 {
@@ -11,12 +12,12 @@ TaxData_Slip_T5::TaxData_Slip_T5() : CSlipDataBase(8)
 void TaxData_Slip_T5::CalculateSlip()
 {
     if (SlipAmounts::present(box10) && !SlipAmounts::nonZero(box11)) {
-        box11 = box10 * (1.0 + SlipParams2024::kOtherGrossUp);
-        box12 = box11 * SlipParams2024::kOtherCreditRate;
+        box11 = box10 * (1.0 + TaxParams2024::kOtherGrossUp);
+        box12 = box11 * TaxParams2024::kOtherCreditRate;
     }
     if (SlipAmounts::present(box24) && !SlipAmounts::nonZero(box25)) {
-        box25 = box24 * (1.0 + SlipParams2024::kEligibleGrossUp);
-        box26 = box25 * SlipParams2024::kEligibleCreditRate;
+        box25 = box24 * (1.0 + TaxParams2024::kEligibleGrossUp);
+        box26 = box25 * TaxParams2024::kEligibleCreditRate;
     }
     box10Share = share(box10);
     box11Share = share(box11);

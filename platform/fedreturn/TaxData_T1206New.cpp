@@ -1,5 +1,8 @@
 #include "TaxData_T1206New.h"
+#include "TaxParams2024.h"
 #include "CFormTestValues.h"
+
+using P = TaxParams2024;
 
 TaxData_T1206New::TaxData_T1206New() : CTaxData_Form(FROM_FORM, 29)
 {
@@ -51,5 +54,5 @@ void TaxData_T1206New::CalculateTOSI()
 void TaxData_T1206New::CalculateFederal()
 {
     // Split income is taxed at the top federal rate of 2024, 33 per cent.
-    federalResult = qMax(0.0, splitIncome * 0.33 - dividendCredit - foreignCredit);
+    federalResult = qMax(0.0, splitIncome * P::kTopRate - dividendCredit - foreignCredit);
 }

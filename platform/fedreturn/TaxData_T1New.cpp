@@ -337,6 +337,8 @@ double TaxData_T1New::CalculateTotalIncome(bool store)
         + l14700 + spousalPlanIncome + rrifAsPension + rrifAsOther;
     if (store) {
         line14700 = P::cents(l14700);
+        // Line 12010 is the part of line 12000 that is not eligible dividends.
+        otherDividends = P::cents(pos(taxableDividends - eligibleDividends));
         totalIncome = P::cents(total);
     }
     return P::cents(total);
@@ -537,10 +539,11 @@ void TaxData_T1New::CalculateField429AndNonResiSurTax()
 {
     basicFederalTax = P::cents(pos(federalTax - allowedCredits - dividendTaxCredit - minimumTaxCarryOver));
     basicFederalTaxCopy = basicFederalTax.value();
-    if (isNonResident() && basicFederalTax.isPresent() && taxableIncome.isPresent()) {
-        const double inProvince = std::min(pos(incomeTaxableInProvince), taxableIncome.value());
-        const double share = (taxableIncome - inProvince) / taxableIncome;
-        nonResidentSurtax = P::cents(basicFederalTax * P::kNonResidentSurtaxRate * share);
+    // A non-resident's income earned in a province would be taxed by that
+    // province in place of the surtax, but no provincial calculation takes it
+    // for a non-resident return: the surtax stays on the whole basic federal tax.
+    if (isNonResident() && basicFederalTax.isPresent()) {
+        nonResidentSurtax = P::cents(basicFederalTax * P::kNonResidentSurtaxRate);
     } else {
         nonResidentSurtax = 0.0;
     }
@@ -556,10 +559,15 @@ void TaxData_T1New::CalculateField406()
     federalTaxAfterForeign = P::cents(pos(basicFederalTax - foreignTaxCredit));
 }
 
-void TaxData_T1New::CalculateField417(bool)
+void TaxData_T1New::CalculateField417(bool minimumTax)
 {
     line41600 = P::cents(pos(federalTaxAfterForeign - politicalCredit - investmentTaxCredit - labourSponsoredCredit));
-    line41700 = line41600.value();
+    // The larger of the regular tax and the minimum tax (minimumTaxAmount, Form T691).
+    const bool charged = minimumTax && minimumTaxAmount > line41600;
+    line41700 = charged ? minimumTaxAmount.value() : line41600.value();
+    // A non-resident who pays the minimum tax figures the surtax on it.
+    if (charged && isNonResident())
+        nonResidentSurtax = P::cents(minimumTaxAmount * P::kNonResidentSurtaxRate);
 }
 
 void TaxData_T1New::CalculateFedTax()

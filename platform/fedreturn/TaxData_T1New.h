@@ -29,7 +29,7 @@
     FIELD(Date, entryDate, "", "Date of entry into Canada", FD_None) \
     FIELD(Date, departureDate, "", "Date of departure from Canada", FD_None) \
     FIELD(Int, factualResident, "", "Factual resident", FD_Calculated) \
-    FIELD(Amt, incomeTaxableInProvince, "", "Part of taxable income earned in a province", FD_None) \
+    FIELD(Amt, incomeTaxableInProvince, "", "Part of taxable income earned in a province", FD_Hidden) \
     FIELD(Amt, worldNetIncome, "", "World net income (Schedule A)", FD_Calculated) \
     SECTION("Deceased and bankrupt persons") \
     FIELD(Date, deathDate, "", "Date of death", FD_None) \
@@ -145,7 +145,8 @@
     FIELD(Amt, uccbIncome, "11700", "Universal child care benefit", FD_None) \
     FIELD(Amt, eiBenefits, "11900", "Employment insurance and other benefits", FD_None) \
     FIELD(Amt, taxableDividends, "12000", "Taxable amount of dividends", FD_None) \
-    FIELD(Amt, eligibleDividends, "12010", "Taxable amount of eligible dividends", FD_None) \
+    FIELD(Amt, eligibleDividends, "", "Taxable amount of eligible dividends", FD_None) \
+    FIELD(Amt, otherDividends, "12010", "Taxable amount of dividends other than eligible dividends", FD_Calculated | FD_NotStored) \
     FIELD(Amt, interestIncome, "12100", "Interest and other investment income", FD_None) \
     FIELD(Amt, netPartnershipIncome, "12200", "Net partnership income: limited partners only", FD_Signed) \
     FIELD(Amt, rdspIncome, "12500", "Registered disability savings plan income", FD_None) \
@@ -421,6 +422,7 @@
     FIELD(Amt, labourSponsoredCredit, "41400", "Labour-sponsored funds tax credit", FD_None) \
     FIELD(Amt, line41600, "41600", "Federal tax after credits", FD_Calculated) \
     FIELD(Amt, line41700, "41700", "Federal tax before special taxes", FD_Calculated) \
+    FIELD(Amt, minimumTaxAmount, "", "Minimum tax (Form T691)", FD_Calculated | FD_Hidden | FD_NotStored) \
     FIELD(Amt, specialTaxesLine, "41800", "Special taxes", FD_Calculated) \
     FIELD(Amt, netFederalTax, "42000", "Net federal tax", FD_Calculated) \
     FIELD(Amt, netFederalTaxProv, "", "Net federal tax for the provincial calculation", FD_Calculated) \

@@ -1,6 +1,9 @@
 #include "TaxData_T2203.h"
+#include "TaxParams2024.h"
 #include "CFormTestValues.h"
 #include "CFieldNames.h"
+
+using P = TaxParams2024;
 
 TaxData_T2203::TaxData_T2203() : CTaxData_Form(FROM_FORM, 156)
 {
@@ -88,6 +91,6 @@ void TaxData_T2203::CalculatePage2()
     const double outside = getBusiInc(PROV_NR) + getBusiInc(PROV_NR_T1159) + getBusiInc(PROV_NR_217);
     const double all = allocatedTotal;
     const double share = all > 0.009 ? qBound(0.0, outside / all, 1.0) : 0.0;
-    result = qMax(0.0, basicFederalTax - t1206Amount) * share * 0.48;
+    result = qMax(0.0, basicFederalTax - t1206Amount) * share * P::kNonResidentSurtaxRate;
     line440Amount = result.value();
 }

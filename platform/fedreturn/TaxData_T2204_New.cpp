@@ -1,5 +1,8 @@
 #include "TaxData_T2204_New.h"
+#include "TaxParams2024.h"
 #include "CFormTestValues.h"
+
+using P = TaxParams2024;
 
 TaxData_T2204_New::TaxData_T2204_New() : CTaxData_Form(FROM_FORM, 23)
 {
@@ -43,9 +46,9 @@ void TaxData_T2204_New::FillTestValues()
 void TaxData_T2204_New::calculateOverpayment()
 {
     // 2024 EI: maximum insurable earnings 63,200 at 1.66 per cent (1.32 per cent in Quebec).
-    const double rate = kind == 1 ? 0.0132 : 0.0166;
-    const double earnings = qBound(0.0, insurableEarnings2.value(), 63200.0);
-    premiumsRequired = earnings < 2000.0 ? 0.0 : earnings * rate;
+    const double rate = kind == 1 ? P::kEiRateQuebec : P::kEiRate;
+    const double earnings = qBound(0.0, insurableEarnings2.value(), P::kEiMaxInsurable);
+    premiumsRequired = earnings < P::kEiMinInsurableForPremiums ? 0.0 : earnings * rate;
     eiOverpayment = qMax(0.0, premiumsDeducted - ppipPremiums - premiumsRequired);
     cppOverpayment = 0.0;
 }

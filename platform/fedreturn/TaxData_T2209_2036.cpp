@@ -1,5 +1,8 @@
 #include "TaxData_T2209_2036.h"
+#include "TaxParams2024.h"
 #include "CFormTestValues.h"
+
+using P = TaxParams2024;
 
 TaxData_T2209_2036::TaxData_T2209_2036() : CTaxData_Form(FROM_FORM, 35)
 {
@@ -65,7 +68,7 @@ void TaxData_T2209_2036::FillTestValues()
 
 void TaxData_T2209_2036::Adjust15Percent()
 {
-    adjustmentAmount = qMax(0.0, foreignTaxPaid - 0.15 * qMax(0.0, foreignNonBusinessIncome.value()));
+    adjustmentAmount = qMax(0.0, foreignTaxPaid - P::kForeignNonBusinessTaxShare * qMax(0.0, foreignNonBusinessIncome.value()));
 }
 
 bool TaxData_T2209_2036::Calculate01()

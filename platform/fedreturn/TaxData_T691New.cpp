@@ -1,5 +1,8 @@
 #include "TaxData_T691New.h"
 #include "CFormTestValues.h"
+#include "TaxParams2024.h"
+
+using P = TaxParams2024;
 
 TaxData_T691New::TaxData_T691New() : CTaxData_Form(FROM_FORM, 31)
 {
@@ -16,7 +19,7 @@ TaxData_T691New::TaxData_T691New() : CTaxData_Form(FROM_FORM, 31)
     beginSection("Minimum tax");
     addField(basicExemption, "basicExemption", "", "Basic exemption", FD_Calculated);
     addField(grossMinimumTax, "grossMinimumTax", "", "Gross minimum tax", FD_Calculated);
-    addField(basicCredits, "basicCredits", "", "Basic minimum tax credits", FD_Hidden);
+    addField(basicCredits, "basicCredits", "", "Non-refundable tax credits (line 35000)", FD_Hidden);
     addField(foreignTaxCredit, "foreignTaxCredit", "", "Foreign tax credit for minimum tax");
     addField(foreignCredit2, "foreignCredit2", "", "Foreign tax paid (last T2209)", FD_Hidden);
     addField(foreignIncome2, "foreignIncome2", "", "Foreign income (last T2209)", FD_Hidden);
@@ -32,6 +35,10 @@ TaxData_T691New::TaxData_T691New() : CTaxData_Form(FROM_FORM, 31)
     addField(matchingAmount, "matchingAmount", "", "Matching amount", FD_Hidden);
     addField(provincialBase1, "provincialBase1", "", "First provincial amount", FD_Calculated);
     addField(provincialBase2, "provincialBase2", "", "Second provincial amount", FD_Calculated);
+    // Added last, so that a record written before them still reads field by field.
+    addField(cppDeductions, "cppDeductions", "", "CPP or QPP deductions (lines 22200 and 22215)", FD_Hidden);
+    addField(donationCredit, "donationCredit", "", "Donation credit (line 34900)", FD_Hidden);
+    addField(minimumTaxCredits, "minimumTaxCredits", "", "Minimum tax credits", FD_Calculated | FD_Hidden);
 }
 
 void TaxData_T691New::Calculate()
@@ -64,12 +71,19 @@ void TaxData_T691New::FillTestValues()
 
 void TaxData_T691New::CalculateToLine95()
 {
-    adjustedTaxableIncome = qMax(0.0, taxableIncome + addBacks + capitalGainsAddBack + optionDeduction
-                                          - dividendGrossUpBack);
-    // 2024: exemption 173,205, minimum tax rate 20.5 per cent.
-    basicExemption = 173205.0;
-    grossMinimumTax = qMax(0.0, adjustedTaxableIncome - basicExemption) * 0.205;
-    minimumTax = qMax(0.0, grossMinimumTax - basicCredits - foreignTaxCredit);
+    // Capital gains count in full: the untaxed part of the gain is added to the
+    // taxable part already in taxable income.
+    const double gainsBack = capitalGainsAddBack * (P::kMinTaxCapitalGainsInclusion - P::kCapitalGainsInclusion)
+        / P::kCapitalGainsInclusion;
+    adjustedTaxableIncome = P::cents(
+        qMax(0.0, taxableIncome + addBacks + gainsBack + optionDeduction
+                      + P::kMinTaxDeductionShareAddedBack * qMax(0.0, cppDeductions.value()) - dividendGrossUpBack));
+    basicExemption = P::kMinTaxExemption;
+    grossMinimumTax = P::cents(qMax(0.0, adjustedTaxableIncome - basicExemption) * P::kMinTaxRate);
+    const double donation = qBound(0.0, donationCredit.value(), qMax(0.0, basicCredits.value()));
+    minimumTaxCredits = P::cents(P::kMinTaxCreditShare * (qMax(0.0, basicCredits.value()) - donation)
+                                 + P::kMinTaxDonationCreditShare * donation);
+    minimumTax = P::cents(qMax(0.0, grossMinimumTax - minimumTaxCredits - foreignTaxCredit));
 }
 
 void TaxData_T691New::CalculateToLine65andMinitaxCarryOverAndLine102()

@@ -25,11 +25,14 @@ public:
     CFloatField optionAmount1;
     CFloatField optionAmount2;
     CFloatField dividendGrossUpBack;
+    CFloatField cppDeductions; // lines 22200 + 22215; half of them is added back
     CFloatField adjustedTaxableIncome;
     // Minimum tax
     CFloatField basicExemption;
     CFloatField grossMinimumTax;
-    CFloatField basicCredits;
+    CFloatField basicCredits;   // the non-refundable credits allowed on the T1 (line 35000)
+    CFloatField donationCredit; // the donation credit within them (line 34900)
+    CFloatField minimumTaxCredits;
     CFloatField foreignTaxCredit;
     CFloatField foreignCredit2;
     CFloatField foreignIncome2;

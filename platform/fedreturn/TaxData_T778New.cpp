@@ -1,5 +1,8 @@
 #include "TaxData_T778New.h"
+#include "TaxParams2024.h"
 #include "CFormTestValues.h"
+
+using P = TaxParams2024;
 
 TaxData_T778New::TaxData_T778New() : CTaxData_Form(FROM_FORM, 13)
 {
@@ -45,8 +48,8 @@ void TaxData_T778New::FillTestValues()
 bool TaxData_T778New::Calculate01()
 {
     // 2024 limits per child: 8,000 under 7, 5,000 from 7 to 16, 11,000 with the disability amount.
-    expenseLimit = 8000.0 * qMax(0, int(childrenUnder7)) + 5000.0 * qMax(0, int(children7To16))
-                   + 11000.0 * qMax(0, int(childrenDisabled));
+    expenseLimit = P::kChildCareUnder7 * qMax(0, int(childrenUnder7)) + P::kChildCare7To16 * qMax(0, int(children7To16))
+                   + P::kChildCareDisabled * qMax(0, int(childrenDisabled));
     const double income = qMax(0.0, earnedIncome + otherEarnedIncome);
     double claim = qMin(qMin(qMax(0.0, expensesPaid - spouseChildCareDeduction), expenseLimit.value()),
                         income * 2.0 / 3.0);

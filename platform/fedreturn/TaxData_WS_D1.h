@@ -12,7 +12,7 @@
     FIELD(Amt, t5OtherTaxable, "", "Taxable other dividends (T5 box 11)", FD_None) \
     FIELD(Amt, otherSlipDividends, "", "Taxable dividends from other slips", FD_None) \
     FIELD(Amt, optionAmount, "", "Security options amount", FD_None) \
-    FIELD(Amt, eligibleTaxable, "12010", "Taxable amount of eligible dividends", FD_Calculated) \
+    FIELD(Amt, eligibleTaxable, "", "Taxable amount of eligible dividends", FD_Calculated) \
     FIELD(Amt, totalTaxable, "12000", "Taxable amount of dividends", FD_Calculated) \
     SECTION("Interest and carrying charges") \
     FIELD(Amt, interestTotal, "", "Interest from slips and other sources", FD_None) \

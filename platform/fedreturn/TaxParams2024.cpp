@@ -7,7 +7,7 @@ const TaxBracket TaxParams2024::kBrackets[TaxParams2024::kBracketCount] = {
     {111733, 0.205},
     {173205, 0.26},
     {246752, 0.29},
-    {0, 0.33}, // above the fourth bracket
+    {0, TaxParams2024::kTopRate}, // above the fourth bracket
 };
 
 double TaxParams2024::cents(double v)

@@ -18,6 +18,7 @@ struct TaxParams2024
     static constexpr int kBracketCount = 5;
     static const TaxBracket kBrackets[kBracketCount];
     static constexpr double kLowestRate = 0.15;
+    static constexpr double kTopRate = 0.33; // split income, RC359, the top bracket
 
     // Basic personal amount: full up to the start of the fourth bracket, falling
     // in a straight line to the minimum at the start of the fifth.
@@ -38,15 +39,31 @@ struct TaxParams2024
     static constexpr double kMedicalThresholdMax = 2759;
     static constexpr double kDisabilityAmount = 9872;
     static constexpr double kTuitionTransferMax = 5000;
+    static constexpr double kHomeAccessibilityMax = 20000;
+    static constexpr double kClergyResidenceMin = 10000; // of remuneration, when a third is less
+    static constexpr double kDeathBenefitExemption = 10000;
+
+    // Child care expense limits per child.
+    static constexpr double kChildCareUnder7 = 8000;
+    static constexpr double kChildCare7To16 = 5000;
+    static constexpr double kChildCareDisabled = 11000;
+
+    // Restricted farm loss: the first 2,500 in full, half of the next 30,000.
+    static constexpr double kRestrictedFarmLossFull = 2500;
+    static constexpr double kRestrictedFarmLossMax = 17500;
+
+    // Foreign tax on non-business income above this share of it is not credited.
+    static constexpr double kForeignNonBusinessTaxShare = 0.15;
 
     // CPP (employee share; a self-employed person pays both shares).
-    static constexpr double kCppMaxPensionable = 68500;
+    static constexpr double kCppMaxPensionableEarnings = 68500;
     static constexpr double kCppBasicExemption = 3500;
     static constexpr double kCppRate = 0.0595;
     static constexpr double kCppBaseRate = 0.0495;
     static constexpr double kCppEnhancedRate = 0.01;
     static constexpr double kCppMaxContribution = 3867.50;
-    static constexpr double kCpp2MaxEarnings = 73200;
+    // CPP2: the second earnings ceiling (also the T4 box 26 ceiling).
+    static constexpr double kCppAdditionalMaxPensionableEarnings = 73200;
     static constexpr double kCpp2Rate = 0.04;
     static constexpr double kCpp2MaxContribution = 188;
 
@@ -61,6 +78,7 @@ struct TaxParams2024
     static constexpr double kEiMaxPremium = 1049.12;
     static constexpr double kEiRateQuebec = 0.0132;
     static constexpr double kEiMaxPremiumQuebec = 834.24;
+    static constexpr double kEiMinInsurableForPremiums = 2000; // premiums refunded below it
 
     // Donations credit.
     static constexpr double kDonationLowTier = 200;
@@ -77,10 +95,21 @@ struct TaxParams2024
 
     static constexpr double kCapitalGainsInclusion = 0.5;
 
+    // Minimum tax (T691): 100% of capital gains, half of the CPP deductions and
+    // of carrying charges disallowed, actual dividends, 20.5% above the
+    // exemption, half of the non-refundable credits and 80% of the donation credit.
+    static constexpr double kMinTaxRate = 0.205;
+    static constexpr double kMinTaxExemption = 173205;
+    static constexpr double kMinTaxCapitalGainsInclusion = 1.0;
+    static constexpr double kMinTaxDeductionShareAddedBack = 0.5;
+    static constexpr double kMinTaxCreditShare = 0.5;
+    static constexpr double kMinTaxDonationCreditShare = 0.8;
+
     // RRSP dollar limits.
     static constexpr double kRrspDollarLimit = 31560;
     static constexpr double kRrspDollarLimitNextYear = 32490;
     static constexpr double kRrspEarnedIncomeRate = 0.18;
+    static constexpr double kRrspOverContributionAllowance = 2000;
 
     // Non-residents.
     static constexpr double kNonResidentSurtaxRate = 0.48;

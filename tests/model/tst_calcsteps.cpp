@@ -8,9 +8,13 @@
 #include "CSummaryUpdate.h"
 #include "FormTypes.h"
 #include "TaxData_Sch3.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_T691New.h"
 #include "TaxData_Sch7.h"
 #include "TaxData_Slip_T4.h"
 #include "TaxData_Slip_T4A.h"
+#include "TaxData_Slip_T3.h"
+#include "TaxData_Slip_T4PS.h"
 #include "TaxData_Slip_T5.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T2042New.h"
@@ -97,7 +101,16 @@ QStringList describeDifferences(CFamilyTaxData &x, CFamilyTaxData &y)
     return out;
 }
 
-enum Scenario { NonResidentOneT4, T4T5Rrsp, DeemedResident, CouplePensionSplit, EveryForm };
+enum Scenario {
+    NonResidentOneT4,
+    T4T5Rrsp,
+    DeemedResident,
+    CouplePensionSplit,
+    EveryForm,
+    CapitalGainSlip,
+    MinimumTax,
+    HighIncomeSpouse
+};
 
 // Builds one of the whole returns of the figures table.
 std::unique_ptr<CFamilyTaxData> buildReturn(int scenario)
@@ -107,8 +120,33 @@ std::unique_ptr<CFamilyTaxData> buildReturn(int scenario)
     switch (scenario) {
     case NonResidentOneT4: {
         TaxData_T1New *t1 = newPerson(tp, PROV_NR, QDate(1980, 5, 1), 5);
-        t1->incomeTaxableInProvince = 60000.0; // earned in a province: no surtax
+        t1->incomeTaxableInProvince = 60000.0; // earned in a province
         addT4(tp, 60000, 3361.75, 0, 996.00, 12000);
+        break;
+    }
+    case CapitalGainSlip: {
+        TaxData_T1New *t1 = newPerson(tp, PROV_NR, QDate(1980, 5, 1), 5);
+        t1->incomeTaxableInProvince = 60000.0;
+        addT4(tp, 60000, 3361.75, 0, 996.00, 12000);
+        auto *t5 = newSlip<TaxData_Slip_T5>(tp, SLIP_T5);
+        t5->sharePct = 100.0;
+        t5->box18 = 6000.0;
+        break;
+    }
+    case MinimumTax: {
+        newPerson(tp, PROV_NR, QDate(1970, 5, 1), 5);
+        auto *t5 = newSlip<TaxData_Slip_T5>(tp, SLIP_T5);
+        t5->sharePct = 100.0;
+        t5->box13 = 1.0;
+        t5->box18 = 400000.0;
+        break;
+    }
+    case HighIncomeSpouse: {
+        TaxData_T1New *t1 = newPerson(tp, PROV_NR, QDate(1975, 5, 1), 0);
+        t1->spouseNetIncomeOwnEntry = 1000.0;
+        addT4(tp, 200000, 3867.50, 188.00, 1049.12, 60000);
+        auto *sch5 = dynamic_cast<TaxData_Sch5 *>(tp->GetFormData(FORM_SCH5, true));
+        sch5->spouseClaimFlag = 1;
         break;
     }
     case T4T5Rrsp: {
@@ -185,6 +223,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void wholeReturns_data();
     void wholeReturns();
+    void slipGainsReachLine12700_data();
+    void slipGainsReachLine12700();
     void recalculationIsFixedPoint_data();
     void recalculationIsFixedPoint();
     void writtenReadAndRecalculatedComparesEqual_data();
@@ -231,9 +271,12 @@ void TestCalcSteps::wholeReturns_data()
     //   net = 60,000 - enhanced CPP 565.00 (56,500 x 1%) = 59,435.00 = taxable
     //   tax = 55,867 x 15% + 3,568 x 20.5% = 8,380.05 + 731.44 = 9,111.49
     //   credits = (15,705 + 2,796.75 + 996.00 + 1,433) x 15% = 3,139.61
-    //   net federal tax = 5,971.88; refund = 12,000 - 5,971.88 = 6,028.12
-    QTest::newRow("non-resident, one T4") << int(NonResidentOneT4) << false << 60000.0 << 59435.0 << 59435.0
-                                          << 5971.88 << 6028.12 << 0.0;
+    //   net federal tax = 5,971.88
+    //   No provincial tax is figured for a non-resident return, so the income
+    //   earned in the province keeps the surtax: 48% x 5,971.88 = 2,866.50
+    //   payable 8,838.38; refund = 12,000 - 8,838.38 = 3,161.62
+    QTest::newRow("non-resident, income earned in a province") << int(NonResidentOneT4) << false << 60000.0
+                                                               << 59435.0 << 59435.0 << 5971.88 << 3161.62 << 0.0;
     // T4 of 50,000 (CPP 2,766.75, EI 830.00, tax 8,000), T5 interest 1,000
     // and eligible dividends 1,000 (taxable 1,380), RRSP contribution 5,000.
     //   total = 50,000 + 1,000 + 1,380 = 52,380
@@ -241,9 +284,10 @@ void TestCalcSteps::wholeReturns_data()
     //   tax = 46,915 x 15% = 7,037.25
     //   credits = (15,705 + 2,301.75 + 830 + 1,433) x 15% = 3,040.46
     //   dividend credit = 1,380 x 15.0198% = 207.27
-    //   net federal tax = 3,789.52; refund = 8,000 - 3,789.52 = 4,210.48
+    //   net federal tax = 3,789.52; surtax 48% = 1,818.97; payable 5,608.49
+    //   refund = 8,000 - 5,608.49 = 2,391.51
     QTest::newRow("T4, T5 and RRSP") << int(T4T5Rrsp) << false << 52380.0 << 46915.0 << 46915.0 << 3789.52
-                                     << 4210.48 << 0.0;
+                                     << 2391.51 << 0.0;
     // Deemed resident (no province), T4 of 70,000 with CPP at its maximum
     // 3,867.50, CPP2 60.00 ((70,000 - 68,500) x 4%), EI 1,049.12, tax 15,000.
     //   net = 70,000 - 650.00 - 60.00 = 69,290.00 = taxable
@@ -265,6 +309,36 @@ void TestCalcSteps::wholeReturns_data()
     //   credits: no federal tax.
     QTest::newRow("couple with pension splitting, spouse") << int(CouplePensionSplit) << true << 20000.0 << 20000.0
                                                           << 20000.0 << 0.0 << -1.0 << 0.0;
+    // The T4 of the first row and a T5 with a capital gains dividend of 6,000 (box 18).
+    //   taxable capital gain 6,000 x 50% = 3,000 (line 12700); total 63,000
+    //   net = 63,000 - 565 = 62,435 = taxable
+    //   tax = 8,380.05 + 6,568 x 20.5% = 8,380.05 + 1,346.44 = 9,726.49
+    //   credits 3,139.61 as in the first row; net federal tax 6,586.88
+    //   surtax 48% = 3,161.70; payable 9,748.58; refund 12,000 - 9,748.58 = 2,251.42
+    QTest::newRow("capital gains dividend on a T5") << int(CapitalGainSlip) << false << 63000.0 << 62435.0
+                                                    << 62435.0 << 6586.88 << 2251.42 << 0.0;
+    // A T5 with a capital gains dividend of 400,000 and 1 of interest, nothing else.
+    //   total = net = taxable = 200,000 + 1 = 200,001
+    //   regular tax = 8,380.05 + 11,452.53 + 15,982.72 + 26,796 x 29% (7,770.84) = 43,586.14
+    //   basic personal amount 15,705 - 1,549 x 26,796 / 73,547 (564.36) = 15,140.64;
+    //   credits 15% = 2,271.10; basic federal tax 41,315.04
+    //   minimum tax: 200,001 + the other half of the gain 200,000 = 400,001;
+    //   (400,001 - 173,205) x 20.5% = 226,796 x 20.5% = 46,493.18;
+    //   less 50% of the credits 1,135.55 = 45,357.63, more than 41,315.04: line 41700
+    //   surtax on the minimum tax 48% x 45,357.63 = 21,771.66; owing 67,129.29
+    QTest::newRow("minimum tax on a large capital gain") << int(MinimumTax) << false << 200001.0 << 200001.0
+                                                         << 200001.0 << 45357.63 << 0.0 << 67129.29;
+    // T4 of 200,000 (CPP 3,867.50 + CPP2 188, EI 1,049.12, tax 60,000), spouse's net income 1,000.
+    //   net = 200,000 - 650 - 188 = 199,162 = taxable; tax 43,342.83
+    //   own basic personal amount 15,705 - 1,549 x 25,957 / 73,547 = 15,158.31
+    //   spouse amount from it: 15,158.31 - 1,000 = 14,158.31 (not 15,705 - 1,000)
+    //   credits (15,158.31 + 14,158.31 + 3,217.50 + 1,049.12 + 1,433) x 15% = 5,252.44
+    //   basic federal tax 38,090.39; surtax 48% = 18,283.39; payable 56,373.78
+    //   refund 60,000 - 56,373.78 = 3,626.22
+    //   (the minimum tax, (199,162 + 50% x 838 - 173,205) x 20.5% - 50% x 5,252.44
+    //   = 5,407.08 - 2,626.22 = 2,780.86, stays below the regular tax)
+    QTest::newRow("high-income spouse amount") << int(HighIncomeSpouse) << false << 200000.0 << 199162.0
+                                               << 199162.0 << 38090.39 << 3626.22 << 0.0;
 }
 
 void TestCalcSteps::wholeReturns()
@@ -301,6 +375,41 @@ void TestCalcSteps::wholeReturns()
     QCOMPARE(ks->refund.value(), t1->refund.value());
 }
 
+// Each slip's capital gain reaches line 12700 at 50% through Schedule 3,
+// which the slip brings in.
+void TestCalcSteps::slipGainsReachLine12700_data()
+{
+    QTest::addColumn<int>("slip");
+    QTest::addColumn<double>("gain");
+    QTest::addColumn<double>("line12700");
+    QTest::newRow("T5 box 18") << int(SLIP_T5) << 6000.0 << 3000.0;
+    QTest::newRow("T5 box 34") << int(SLIP_T5 + 100) << 2000.0 << 1000.0;
+    QTest::newRow("T3 box 21") << int(SLIP_T3) << 4000.0 << 2000.0;
+    QTest::newRow("T4PS amount G") << int(SLIP_T4PS) << 1000.0 << 500.0;
+}
+
+void TestCalcSteps::slipGainsReachLine12700()
+{
+    QFETCH(int, slip);
+    QFETCH(double, gain);
+    CFamilyTaxData fam(MODE_FROM_FILE);
+    IndividualTaxData *tp = fam.getTaxpayer();
+    TaxData_T1New *t1 = newPerson(tp, PROV_NR, QDate(1980, 5, 1), 5);
+    if (slip == SLIP_T5) {
+        newSlip<TaxData_Slip_T5>(tp, SLIP_T5)->box18 = gain;
+    } else if (slip == SLIP_T5 + 100) {
+        newSlip<TaxData_Slip_T5>(tp, SLIP_T5)->box34 = gain;
+    } else if (slip == SLIP_T3) {
+        newSlip<TaxData_Slip_T3>(tp, SLIP_T3)->box21 = gain;
+    } else {
+        newSlip<TaxData_Slip_T4PS>(tp, SLIP_T4PS)->amtG = gain;
+    }
+    fam.Calculate(FROM_NONE, nullptr);
+    QVERIFY(tp->GetFormData(FORM_SCH3, false));
+    QTEST(t1->taxableCapitalGains.value(), "line12700");
+    QTEST(t1->totalIncome.value(), "line12700");
+}
+
 void TestCalcSteps::recalculationIsFixedPoint_data()
 {
     QTest::addColumn<int>("scenario");
@@ -309,6 +418,7 @@ void TestCalcSteps::recalculationIsFixedPoint_data()
     QTest::newRow("deemed resident") << int(DeemedResident);
     QTest::newRow("couple with pension splitting") << int(CouplePensionSplit);
     QTest::newRow("every form and slip") << int(EveryForm);
+    QTest::newRow("minimum tax on a large capital gain") << int(MinimumTax);
 }
 
 void TestCalcSteps::recalculationIsFixedPoint()
@@ -331,6 +441,7 @@ void TestCalcSteps::writtenReadAndRecalculatedComparesEqual_data()
     QTest::newRow("T4, T5 and RRSP") << int(T4T5Rrsp);
     QTest::newRow("deemed resident") << int(DeemedResident);
     QTest::newRow("couple with pension splitting") << int(CouplePensionSplit);
+    QTest::newRow("minimum tax on a large capital gain") << int(MinimumTax);
 }
 
 void TestCalcSteps::writtenReadAndRecalculatedComparesEqual()

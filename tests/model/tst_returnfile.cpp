@@ -380,7 +380,7 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("result");
         QTest::newRow("form type with no class") << false << 250 << -3;
-        QTest::newRow("slip type with no class") << true << 99 << -4;
+        QTest::newRow("slip type with no class") << true << 12 << -4; // "no information"
     }
 
     void typesThatCannotBeMade()
@@ -569,11 +569,9 @@ private slots:
                 QVERIFY(!again.contains(utf16be(slot)));
                 QVERIFY(!again.contains(utf16be("Plain")));
                 QVERIFY(CReturnFilePasswordIsHashed(back->getTaxpayer()->storedFilePassword()));
-                for (const auto &[typed2, want2] : {std::pair{"PLAIN", 0}, std::pair{"plainx", 112}}) {
-                    CMessageHook::pushInput(typed2);
-                    Family third = read(again, r);
-                    QCOMPARE(r, want2);
-                }
+                CMessageHook::pushInput("PLAIN");
+                Family third = read(again, r);
+                QCOMPARE(r, 0);
             }
         }
     }

@@ -22,6 +22,7 @@
 #include "TaxData_T1159.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T691New.h"
 #include "TaxData_WS_D1.h"
 #include "TaxData_Benefit_CAI.h"
 
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void scheduleBBelow90_data();
     void scheduleBBelow90();
     void capitalGains();
+    void slipCapitalGains();
+    void minimumTax();
     void carbonRebate();
     void importCarriesForward();
     void recordRoundTrip_data();
@@ -276,6 +279,19 @@ void TestSchedules::spouseAndDependants()
     QCOMPARE(single.eligibleDependantAmount.value(), 14705.0);
     QCOMPARE(int(single.eligibleDependantCount), 1);
     QCOMPARE(single.spouseAmount.value(), 0.0);
+
+    // Above 173,205 of net income both amounts start from the claimant's own
+    // reduced basic personal amount.
+    s5.spouseNetIncome = 1000.0;
+    s5.t1Amount = 199162.0; // 15,705 - 1,549 x 25,957 / 73,547 = 15,158.31
+    s5.Calculate01();
+    QCOMPARE(s5.spouseAmount.value(), 14158.31); // 15,158.31 - 1,000
+    s5.t1Amount = 250000.0; // the minimum 14,156
+    s5.Calculate01();
+    QCOMPARE(s5.spouseAmount.value(), 13156.0);
+    single.t1Amount = 250000.0;
+    single.Calculate01();
+    QCOMPARE(single.eligibleDependantAmount.value(), 13156.0); // 14,156 - 1,000
 }
 
 void TestSchedules::transferFromSpouse()
@@ -452,6 +468,47 @@ void TestSchedules::capitalGains()
     QCOMPARE(s3.netCapitalLoss.value(), 1200.0); // half of the 2,400 loss
     QVERIFY(!s3.AllocateMoreEquityEntries(TaxData_Sch3::kMaxEquityRows));
     QCOMPARE(int(s3.equityRowCount), 2);
+}
+
+// The slips' gains count in the schedule's total: line 17400 takes the T5
+// (both periods), T4PS and T5013 gains, line 17600 the T3 box 21 total.
+void TestSchedules::slipCapitalGains()
+{
+    TaxData_Sch3 s3;
+    s3.t5Box18 = 6000.0;
+    s3.t5Box34 = 1000.0;
+    s3.t4psGroup1 = 300.0; // amount G marked as employment income: not a gain
+    s3.t4psGroup2 = 200.0;
+    s3.slipCapGains2 = 2000.0;
+    s3.Calculate();
+    QCOMPARE(s3.slipCapGains.value(), 7200.0);        // 6,000 + 1,000 + 200
+    QCOMPARE(s3.totalGains.value(), 9200.0);          // 7,200 + 2,000
+    QCOMPARE(s3.taxableCapitalGains.value(), 4600.0); // 50%
+}
+
+// 2024 minimum tax: capital gains in full, half of the CPP deductions added
+// back, actual dividends, 20.5% above 173,205, half of the credits and 80% of
+// the donation credit.
+void TestSchedules::minimumTax()
+{
+    TaxData_T691New t;
+    t.taxableIncome = 150000.0;
+    t.capitalGainsAddBack = 50000.0; // taxable half of a 100,000 gain
+    t.cppDeductions = 838.0;
+    t.dividendGrossUpBack = 3800.0; // eligible dividends of 10,000 taxed as 13,800
+    t.basicCredits = 3000.0;
+    t.donationCredit = 1000.0;
+    t.regularTax = 2000.0;
+    t.Calculate();
+    // 150,000 + 50,000 + 419 - 3,800 = 196,619
+    QCOMPARE(t.adjustedTaxableIncome.value(), 196619.0);
+    QCOMPARE(t.grossMinimumTax.value(), 4799.87);    // 23,414 x 20.5%
+    QCOMPARE(t.minimumTaxCredits.value(), 1800.0);   // 2,000 x 50% + 1,000 x 80%
+    QCOMPARE(t.minimumTax.value(), 2999.87);
+    QCOMPARE(t.additionalTax.value(), 999.87);       // above the 2,000 regular tax
+    t.taxableIncome = 100000.0; // 146,619: below the exemption
+    t.Calculate();
+    QCOMPARE(t.minimumTax.value(), 0.0);
 }
 
 void TestSchedules::carbonRebate()

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void status();
     void names();
     void spouseTransferFigure();
+    void dividendLineAndMinimumTax();
     void t1159();
     void summaryPasswordStaysOutOfRecord();
 };
@@ -53,40 +54,44 @@ void TestT1Calc::federalTax_data()
 
     // 40,000 employment: CPP base (40,000-3,500) x 4.95% = 1,806.75, enhanced 365.00; EI 40,000 x 1.66% = 664.00.
     // Net 39,635; tax 39,635 x 15% = 5,945.25; credits (15,705 + 1,806.75 + 664 + 1,433) x 15% = 2,941.31;
-    // basic 3,003.94; 3,500 deducted gives a refund of 496.06.
+    // basic 3,003.94; surtax 48% = 1,441.89 (the part earned in a province bears it too);
+    // payable 4,445.83 against 3,500 deducted leaves 945.83 owing.
     QTest::newRow("employment 40,000") << 14 << 1980 << 40000.0 << 0.0 << 0.0 << 1806.75 << 365.0 << 664.0 << 40000.0
-                                       << 0.0 << 3500.0 << 39635.0 << 5945.25 << 2941.31 << 3003.94 << 0.0 << 3003.94
-                                       << 496.06 << 0.0;
+                                       << 0.0 << 3500.0 << 39635.0 << 5945.25 << 2941.31 << 3003.94 << 1441.89
+                                       << 3003.94 << 0.0 << 945.83;
     // 80,001: CPP at the maximum: base 3,217.50, 22215 = 650 + CPP2 188 = 838; EI maximum 1,049.12.
     // Net 79,163; tax 55,867 x 15% = 8,380.05 + 23,296 x 20.5% = 4,775.68 -> 13,155.73;
-    // credits (15,705 + 3,217.50 + 1,049.12 + 1,433) x 15% = 3,210.69; basic 9,945.04.
+    // credits (15,705 + 3,217.50 + 1,049.12 + 1,433) x 15% = 3,210.69; basic 9,945.04;
+    // surtax 4,773.62 is owing over the 9,945.04 deducted.
     QTest::newRow("employment 80,001") << 14 << 1980 << 80001.0 << 0.0 << 0.0 << 3217.5 << 838.0 << 1049.12 << 80001.0
-                                       << 0.0 << 9945.04 << 79163.0 << 13155.73 << 3210.69 << 9945.04 << 0.0
-                                       << 9945.04 << 0.0 << 0.0;
+                                       << 0.0 << 9945.04 << 79163.0 << 13155.73 << 3210.69 << 9945.04 << 4773.62
+                                       << 9945.04 << 0.0 << 4773.62;
     // 150,000: net 149,162; tax 8,380.05 + 55,866 x 20.5% = 11,452.53 + 37,429 x 26% = 9,731.54 -> 29,564.12;
-    // credits 3,210.69 as above; basic 26,353.43; 30,000 deducted: refund 3,646.57.
+    // credits 3,210.69 as above; basic 26,353.43; surtax 12,649.65; payable 39,003.08 against
+    // 30,000 deducted: 9,003.08 owing.
     QTest::newRow("employment 150,000") << 14 << 1980 << 150000.0 << 0.0 << 0.0 << 3217.5 << 838.0 << 1049.12
                                         << 150000.0 << 0.0 << 30000.0 << 149162.0 << 29564.12 << 3210.69 << 26353.43
-                                        << 0.0 << 26353.43 << 3646.57 << 0.0;
+                                        << 12649.65 << 26353.43 << 0.0 << 9003.08;
     // 200,000: net 199,162 is in the basic personal amount's reduction band:
     // 15,705 - 1,549 x (199,162 - 173,205) / 73,547 = 15,158.31.
     // Tax 8,380.05 + 11,452.53 + 61,472 x 26% = 15,982.72 + 25,957 x 29% = 7,527.53 -> 43,342.83;
-    // credits (15,158.31 + 3,217.50 + 1,049.12 + 1,433) x 15% = 3,128.69; basic 40,214.14.
+    // credits (15,158.31 + 3,217.50 + 1,049.12 + 1,433) x 15% = 3,128.69; basic 40,214.14;
+    // surtax 19,302.79; payable 59,516.93 against 40,000 deducted: 19,516.93 owing.
     QTest::newRow("employment 200,000") << 14 << 1980 << 200000.0 << 0.0 << 0.0 << 3217.5 << 838.0 << 1049.12
                                         << 200000.0 << 0.0 << 40000.0 << 199162.0 << 43342.83 << 3128.69 << 40214.14
-                                        << 0.0 << 40214.14 << 0.0 << 214.14;
+                                        << 19302.79 << 40214.14 << 0.0 << 19516.93;
     // 300,000: net 299,162; tax 8,380.05 + 11,452.53 + 15,982.72 + 73,547 x 29% = 21,328.63
     // + 52,410 x 33% = 17,295.30 -> 74,439.23; credits (14,156 + 3,217.50 + 1,049.12 + 1,433) x 15% = 2,978.34;
-    // basic 71,460.89.
+    // basic 71,460.89; surtax 34,301.23 owing over the 71,460.89 deducted.
     QTest::newRow("employment 300,000") << 14 << 1980 << 300000.0 << 0.0 << 0.0 << 3217.5 << 838.0 << 1049.12
                                         << 300000.0 << 0.0 << 71460.89 << 299162.0 << 74439.23 << 2978.34 << 71460.89
-                                        << 0.0 << 71460.89 << 0.0 << 0.0;
+                                        << 34301.23 << 71460.89 << 0.0 << 34301.23;
     // Born 1954 (70): pensions 45,000 + OAS 8,500 = net 53,500; age amount 8,790 - 15% x (53,500 - 44,325)
     // = 7,413.75; pension amount 2,000; tax 53,500 x 15% = 8,025.00;
-    // credits (15,705 + 7,413.75 + 2,000) x 15% = 3,767.81; basic 4,257.19.
+    // credits (15,705 + 7,413.75 + 2,000) x 15% = 3,767.81; basic 4,257.19; surtax 2,043.45 owing.
     QTest::newRow("age and pension amounts") << 14 << 1954 << 0.0 << 45000.0 << 8500.0 << 0.0 << 0.0 << 0.0
                                              << 53500.0 << 0.0 << 4257.19 << 53500.0 << 8025.0 << 3767.81 << 4257.19
-                                             << 0.0 << 4257.19 << 0.0 << 0.0;
+                                             << 2043.45 << 4257.19 << 0.0 << 2043.45;
     // Non-resident, 60,000 not taxable in any province: CPP base 56,500 x 4.95% = 2,796.75, enhanced 565;
     // EI 996.00; net 59,435; tax 8,380.05 + 3,568 x 20.5% = 731.44 -> 9,111.49;
     // credits (15,705 + 2,796.75 + 996 + 1,433) x 15% = 3,139.61; basic 5,971.88;
@@ -94,21 +99,23 @@ void TestT1Calc::federalTax_data()
     QTest::newRow("non-resident surtax") << 14 << 1980 << 60000.0 << 0.0 << 0.0 << 2796.75 << 565.0 << 996.0 << 0.0
                                          << 59435.0 << 8000.0 << 59435.0 << 9111.49 << 3139.61 << 5971.88 << 2866.50
                                          << 5971.88 << 0.0 << 838.38;
-    // Half the taxable income earned in a province: surtax 48% x 5,971.88 x 29,717.50 / 59,435 = 1,433.25.
-    QTest::newRow("surtax on the part outside provinces") << 14 << 1980 << 60000.0 << 0.0 << 0.0 << 2796.75 << 565.0
-                                                          << 996.0 << 29717.5 << 0.0 << 7405.13 << 59435.0 << 9111.49
-                                                          << 3139.61 << 5971.88 << 1433.25 << 5971.88 << 0.0 << 0.0;
+    // Half the taxable income earned in a province: no provincial tax is figured for a non-resident
+    // return, so the surtax stays on all of it, 2,866.50; payable 8,838.38 against 7,405.13: 1,433.25 owing.
+    QTest::newRow("income earned in a province keeps the surtax") << 14 << 1980 << 60000.0 << 0.0 << 0.0 << 2796.75
+                                                                  << 565.0 << 996.0 << 29717.5 << 0.0 << 7405.13
+                                                                  << 59435.0 << 9111.49 << 3139.61 << 5971.88
+                                                                  << 2866.50 << 5971.88 << 0.0 << 1433.25;
     // Same person with 20,000 of income abroad: 59,435 / 79,435 = 74.8% < 90%, so only CPP and EI count
     // (s. 118.94 takes the Canada employment amount away): (2,796.75 + 996) x 15% = 568.91;
-    // basic 9,111.49 - 568.91 = 8,542.58.
+    // basic 9,111.49 - 568.91 = 8,542.58; surtax 48% = 4,100.44 owing.
     QTest::newRow("fails the 90% world-income test") << 14 << 1980 << 60000.0 << 0.0 << 0.0 << 2796.75 << 565.0
                                                      << 996.0 << 60000.0 << 79435.0 << 8542.58 << 59435.0 << 9111.49
-                                                     << 568.91 << 8542.58 << 0.0 << 8542.58 << 0.0 << 0.0;
-    // 95% Canadian (59,435 / 62,563.16) keeps every credit.
+                                                     << 568.91 << 8542.58 << 4100.44 << 8542.58 << 0.0 << 4100.44;
+    // 95% Canadian (59,435 / 62,563.16) keeps every credit; surtax 2,866.50 owing.
     QTest::newRow("passes the 90% world-income test") << 14 << 1980 << 60000.0 << 0.0 << 0.0 << 2796.75 << 565.0
                                                       << 996.0 << 60000.0 << 62563.16 << 5971.88 << 59435.0
-                                                      << 9111.49 << 3139.61 << 5971.88 << 0.0 << 5971.88 << 0.0
-                                                      << 0.0;
+                                                      << 9111.49 << 3139.61 << 5971.88 << 2866.50 << 5971.88 << 0.0
+                                                      << 2866.50;
 }
 
 void TestT1Calc::federalTax()
@@ -369,6 +376,40 @@ void TestT1Calc::names()
 }
 
 // The age amount of a spouse and the spouse's income at the lowest rate.
+// Line 12010 is the taxable amount of dividends other than eligible; line 41700
+// takes the minimum tax when it is larger, and the surtax then follows it.
+void TestT1Calc::dividendLineAndMinimumTax()
+{
+    TaxData_T1New t1;
+    t1.setMainTaxProvince(PROV_NR);
+    t1.dateOfBirth = QDate(1980, 1, 1);
+    t1.employmentIncome = 60000.0;
+    t1.cppEmploymentCredit = 2796.75;
+    t1.cppEnhancedDeduction = 565.0;
+    t1.eiPremiums = 996.0;
+    t1.taxableDividends = 2530.0; // eligible 1,000 x 1.38 + other 1,000 x 1.15
+    t1.eligibleDividends = 1380.0;
+    t1.CalculatePass();
+    QCOMPARE(t1.otherDividends.value(), 1150.0);
+
+    // Net 62,530 - 565 = 61,965; tax 8,380.05 + 6,098 x 20.5% (1,250.09) = 9,630.14;
+    // credits 3,139.61; dividend credit 1,380 x 15.0198% + 1,150 x 9.0301% = 311.12;
+    // line 41600 = 6,179.41.
+    QCOMPARE(t1.line41600.value(), 6179.41);
+    t1.minimumTaxAmount = 7000.0;
+    t1.CalculateField429AndNonResiSurTax();
+    t1.CalculateField417(true);
+    QCOMPARE(t1.line41700.value(), 7000.0);
+    QCOMPARE(t1.nonResidentSurtax.value(), 3360.0); // 48% of the minimum tax
+    t1.minimumTaxAmount = 5000.0; // smaller: the regular tax stays, and its surtax
+    t1.CalculateField429AndNonResiSurTax();
+    t1.CalculateField417(true);
+    QCOMPARE(t1.line41700.value(), 6179.41);
+    QCOMPARE(t1.nonResidentSurtax.value(), 2966.12); // 48% x 6,179.41
+    t1.CalculateField417(false); // no T691: line 41600 whatever the figure
+    QCOMPARE(t1.line41700.value(), 6179.41);
+}
+
 void TestT1Calc::spouseTransferFigure()
 {
     // 8,790 - 15% x (50,000 - 44,325) = 7,938.75.

@@ -118,6 +118,7 @@ class TestStartup : public QObject
 private Q_SLOTS:
     void secondInstanceIsRefused();
     void killedInstanceDoesNotBlockLaterStarts();
+    void refusedInstanceLeavesTheRunLog();
     void batchMode_data();
     void batchMode();
     void failedStartExitsWithMinusOne();
@@ -174,6 +175,31 @@ void TestStartup::killedInstanceDoesNotBlockLaterStarts()
     QCOMPARE(another.exitCode(), 0);
     QVERIFY(QString::fromUtf8(another.readAllStandardError()).contains(kTitle + " is already running!"));
     stop(next);
+}
+
+void TestStartup::refusedInstanceLeavesTheRunLog()
+{
+    World w;
+    const QString log = w.appData() + "/run/log2024.txt";
+    QProcess first;
+    w.start(first);
+    QVERIFY2(waitUntilRunning(first), first.readAllStandardError().constData());
+    QTRY_VERIFY_WITH_TIMEOUT(readAll(log).contains("check 130"), 10000);
+    QVERIFY(readAll(log).startsWith("Log file created\n"));
+    // An entry only the running instance's log holds.
+    {
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Append));
+        f.write("Log: entry of the running instance\n");
+    }
+    const QString before = readAll(log);
+
+    QProcess second;
+    w.start(second);
+    QVERIFY(second.waitForFinished(20000));
+    QVERIFY(QString::fromUtf8(second.readAllStandardError()).contains(kTitle + " is already running!"));
+    QCOMPARE(readAll(log), before);
+    stop(first);
 }
 
 void TestStartup::batchMode_data()

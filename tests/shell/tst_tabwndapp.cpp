@@ -6,6 +6,7 @@
 #include "CClock.h"
 #include "CMessageHook.h"
 #include "TabWndApp.h"
+#include <sys/stat.h>
 
 namespace {
 QString readAll(const QString &path)
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void extraConnectionReachesTheSameFile();
     void folderCopy();
     void shutDownStoresLayoutAndFolders();
+    void filesAndFoldersAreOwnerOnly();
+    void databaseInUseIsSaidSo();
     void runLogThatCannotBeWritten();
     void databaseThatCannotBeOpened();
 
@@ -320,6 +323,66 @@ void TestTabWndApp::runLogThatCannotBeWritten()
                                     "write access!"));
     QVERIFY(app()->getDBManager().isOpened());
     QVERIFY(QDir(log).removeRecursively());
+}
+
+void TestTabWndApp::filesAndFoldersAreOwnerOnly()
+{
+    // made afresh under a umask that takes nothing away
+    QVERIFY(QDir(appData()).removeRecursively());
+    const mode_t oldMask = umask(0);
+    const int started = app()->initApp();
+    const QString own = appData() + "/run/own.log";
+    TabWndApp::WriteLogFile(CString(own), "entry");
+    app()->writeSuccFilingLog("Ann Lee", "Accepted", "12345", "first");
+    CString filing;
+    app()->getFilingLogFilePath(filing, 0);
+    umask(oldMask);
+    QCOMPARE(started, 0);
+
+    auto mode = [](const QString &path) {
+        struct stat st{};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    const QString sys = appData() + "/._sys";
+    QCOMPARE(mode(sys), 0700); // the database's and the key file's folder
+    QCOMPARE(mode(appData() + "/run"), 0700);
+    QCOMPARE(mode(sys + "/mydata2024n.db"), 0600);
+    QCOMPARE(mode(app()->getRunLogPath()), 0600);
+    QCOMPARE(mode(own), 0600);
+    QCOMPARE(mode(filing), 0600);
+
+    // a database of an earlier version, readable by all, is narrowed on opening
+    QVERIFY(QFile::setPermissions(sys + "/mydata2024n.db", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                             | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QCOMPARE(mode(sys + "/mydata2024n.db"), 0644);
+    QCOMPARE(app()->initApp(), 0);
+    QCOMPARE(mode(sys + "/mydata2024n.db"), 0600);
+}
+
+void TestTabWndApp::databaseInUseIsSaidSo()
+{
+    QCOMPARE(app()->initApp(), 0);
+    const QString dbFile = appData() + "/._sys/mydata2024n.db";
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder.setDatabaseName(dbFile);
+        QVERIFY(holder.open());
+        QSqlQuery q(holder);
+        QVERIFY(q.exec(QStringLiteral("begin exclusive")));
+        CMessageHook::clearShown();
+        // SQLite waits its busy time-out (5 s) before it gives up
+        QCOMPARE(app()->initApp(), 101);
+        QVERIFY(q.exec(QStringLiteral("rollback")));
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    const auto shown = CMessageHook::shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, QString("Error"));
+    QCOMPARE(shown[0].text, QString("The config file %1 is in use by another program. Please close that program "
+                                    "and start again.")
+                                .arg(dbFile));
+    QCOMPARE(app()->initApp(), 0); // free again: it starts
 }
 
 void TestTabWndApp::databaseThatCannotBeOpened()
