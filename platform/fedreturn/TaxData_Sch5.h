@@ -22,7 +22,7 @@
     FIELD(Int, daysInCanada, "", "Days in Canada", FD_None) \
     FIELD(Int, bankruptDays, "", "Days in the bankruptcy period", FD_None) \
     FIELD(Int, daysInYear, "", "Days in the year", FD_None) \
-    FIELD(Amt, t1Amount, "", "Claimant's net income", FD_None) \
+    FIELD(Amt, t1Amount, "", "Claimant's net income", FD_Signed) \
     FIELD(Int, maritalChange, "", "Marital status changed", FD_Choice(FC_Check)) \
     FIELD(Amt, t1Copy, "", "T1 copy of this schedule's amount", FD_None) \
     FIELD(Int, hasSpouse, "", "Has a spouse", FD_Choice(FC_Check)) \
