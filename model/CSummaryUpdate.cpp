@@ -297,6 +297,7 @@ void CSummaryUpdate::fromT1(TaxData_T1KSNew *ks, TaxData_T1New *t)
     ks->taxableIncome = t->taxableIncome.value();
     ks->totalNonRefundableCredits = t->totalNonRefundableCredits.value();
     ks->netFederalTax = t->netFederalTax.value();
+    ks->nonResidentSurtax = t->nonResidentSurtax.value();
     ks->provincialTax = t->provincialTax.value();
     ks->totalPayable = t->totalPayable.value();
     ks->totalTaxDeducted = t->totalTaxDeducted.value();

@@ -7,8 +7,8 @@ DataNewReturnBasic::DataNewReturnBasic()
     addField(fld_LastName, "LastName", "", "Last name");
     addField(fld_sin, "sin", "", "Social insurance number");
     addField(fld_dob, "dob", "", "Date of birth");
-    addField(fld_TaxPronv, "TaxPronv", "", "Jurisdiction");
-    addField(fld_MaritalStatus, "MaritalStatus", "", "Marital status");
+    addField(fld_TaxPronv, "TaxPronv", "", "Jurisdiction", FD_Choice(FC_Jurisdiction));
+    addField(fld_MaritalStatus, "MaritalStatus", "", "Marital status", FD_Choice(FC_Marital));
     beginSection("Spouse or common-law partner");
     addField(fld_FirstNameSpouse, "FirstNameSpouse", "", "Spouse's first name");
     addField(fld_LastNameSpouse, "LastNameSpouse", "", "Spouse's last name");
@@ -16,7 +16,7 @@ DataNewReturnBasic::DataNewReturnBasic()
     addField(fld_SpouseNonResident, "SpouseNonResident", "", "The spouse is a non-resident of Canada");
     addField(fld_sinSpouse, "sinSpouse", "", "Spouse's social insurance number");
     addField(fld_dobSpouse, "dobSpouse", "", "Spouse's date of birth");
-    addField(fld_TaxPronvSpouse, "TaxPronvSpouse", "", "Spouse's jurisdiction");
+    addField(fld_TaxPronvSpouse, "TaxPronvSpouse", "", "Spouse's jurisdiction", FD_Choice(FC_Jurisdiction));
     beginSection("Forms to start with");
     addField(fld_bSch3, "bSch3", "", "Schedule 3");
     addField(fld_bSch4, "bSch4", "", "Schedule 4");

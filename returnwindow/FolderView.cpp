@@ -17,6 +17,11 @@ FolderView::FolderView(QWidget *parent) : QTreeWidget(parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     setSelectionMode(QAbstractItemView::SingleSelection);
     header()->hide();
+    // A narrow tree scrolls sideways rather than cutting its labels.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTextElideMode(Qt::ElideNone);
     m_itemStart.setText(0, tr("Start"));
     m_itemSlips.setText(0, tr("Tax Slips"));
     m_itemSlips.setToolTip(0, tr("Right click to add more tax slips"));

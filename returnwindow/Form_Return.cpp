@@ -1,4 +1,5 @@
 #include "Form_Return.h"
+#include <QLabel>
 #include "ui_Form_Return.h"
 #include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
@@ -435,7 +436,17 @@ void Form_Return::onFolderViewSelChange(const QItemSelection &, const QItemSelec
     auto *node = static_cast<TreeItem *>(item);
     const QString help = helpFolder();
     if (item == tree->headingResult()) {
-        showTaxForm(0, m_pDoc->GetFormData(ENUMTYPE_FORM(93), false));
+        if (CTaxData_Form *summary = m_pDoc->GetFormData(ENUMTYPE_FORM(93), false))
+            showTaxForm(0, summary);
+        else
+            showInfoPage(item->text(0),
+                         tr("This return has no summary page. The result of a T1159 return (the tax on "
+                            "its rental income and the refund or balance) is shown in the status bar "
+                            "below, and its figures are on the T1159 form."));
+    } else if (item == tree->headingNotes()) {
+        showInfoPage(item->text(0), tr("Tax notes are your own notes kept with this return; they are "
+                                       "never filed. Add one with Slips/Notes > Add a tax note, then "
+                                       "choose it under this heading to read or edit it."));
     } else if (parent == tree->headingForms()) {
         if (auto *r = static_cast<STRUCT_FORMDATA_ITEM_2004 *>(node->getItemData()))
             showTaxForm(0, r->pForm);
@@ -457,6 +468,21 @@ void Form_Return::onFolderViewSelChange(const QItemSelection &, const QItemSelec
     } else if (item == tree->headingForms()) {
         showHtml(item->text(0), QStringLiteral("file:///%1/crvl_form.html").arg(help));
     }
+}
+
+void Form_Return::showInfoPage(const QString &title, const QString &text)
+{
+    destroyFormTabs();
+    m_pCurForm = nullptr;
+    ui->lblFormDesc->setText(title);
+    auto *label = new QLabel(text);
+    label->setObjectName(QStringLiteral("infoPageText"));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setMargin(16);
+    auto *scroll = new ScrollTaxForm(QStringLiteral("white"), this, label);
+    ui->tabForm->addTab(scroll, title);
 }
 
 int Form_Return::showHtml(const QString &, const QString &url)

@@ -45,6 +45,8 @@ public:
     void refreshReturnStatus(QString &out) override;
     bool getFedStringClaimed(int item, CString &out);
     int showHtml(const QString &title, const QString &url);
+    // A page that says what belongs under a tree heading with no page of its own.
+    void showInfoPage(const QString &title, const QString &text);
     // The folder of the quick-help pages.
     static QString helpFolder();
 

@@ -1,5 +1,7 @@
 #include "NewReturnBasic_tab1.h"
+#include "CMessageHook.h"
 #include "CT1ComboBox.h"
+#include "SinUtil.h"
 #include "DataNewReturnBasic.h"
 #include "StringLineEdit.h"
 #include "StyledDateEdit.h"
@@ -79,6 +81,23 @@ void NewReturnBasic_tab1::AssociateFormData()
 bool NewReturnBasic_tab1::validatePage()
 {
     PpgWizardPage::validatePage();
+    // The entry checks of the fields typed here: a S.I.N. by its check digit,
+    // a date of birth from 1900 to the tax year. The page stays with a message.
+    const QString sin = QString(m_pData->fld_sin.value()).trimmed();
+    if (!sin.isEmpty() && !CheckSIN(sin, true)) {
+        CMessageHook::information(this, tr("Invalid entry"),
+                                  tr("\"%1\" is not a valid social insurance number. A S.I.N. has nine digits "
+                                     "and a check digit; please check the number.")
+                                      .arg(sin));
+        return false;
+    }
+    const QDate dob = m_pData->fld_dob.value();
+    if (dob.isValid() && (dob.year() < 1900 || dob.year() > StyledDateEdit::kTaxYear)) {
+        CMessageHook::information(this, tr("Invalid entry"),
+                                  tr("A date of birth must be between 1900/01/01 and %1/12/31.")
+                                      .arg(StyledDateEdit::kTaxYear));
+        return false;
+    }
     return !m_pData->fld_LastName.value().trimmed().isEmpty() && int(m_pData->fld_TaxPronv) != 0;
 }
 

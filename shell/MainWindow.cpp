@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 #include <QMenu>
 #include <QStatusBar>
 
@@ -68,6 +71,14 @@ MainWindow::MainWindow(TabWndApp *app, QWidget *parent)
     connect(ui->actionAdd_T4FHSA_slip, &QAction::triggered, this, &MainWindow::onAddSlip_T4FHSA);
     connect(ui->actionSend_Return_File_to_Corvella, &QAction::triggered, this, &MainWindow::onSendReturnFile);
 
+    // The platform's keys for the file commands.
+    ui->actionNew->setShortcut(QKeySequence::New);
+    ui->actionOpen_File->setShortcut(QKeySequence::Open);
+    ui->actionSave_Return->setShortcut(QKeySequence::Save);
+    ui->actionSave_Return_As->setShortcut(QKeySequence::SaveAs);
+    ui->actionClose_Return->setShortcut(QKeySequence::Close);
+    ui->actionQuit->setShortcut(QKeySequence::Quit);
+
     CT1AppConfig *config = m_app ? &m_app->getConfig() : nullptr;
     if (config && config->EnableGenPrint) {
         m_genPrintAction = ui->menuHelp->addAction(QStringLiteral("Generate Print Files"));
@@ -82,6 +93,9 @@ MainWindow::MainWindow(TabWndApp *app, QWidget *parent)
     for (QLabel **label : {&m_status1, &m_status2, &m_status3}) {
         *label = new QLabel(QString(), this);
         (*label)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // The panes keep their shares of the bar whatever text they hold.
+        (*label)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        (*label)->setMinimumWidth(1);
     }
     statusBar()->addPermanentWidget(m_status1, 1);
     statusBar()->addPermanentWidget(m_status2, 1);
@@ -112,8 +126,27 @@ void MainWindow::applyStoredGeometry()
     QRect r;
     if (m_app)
         m_app->getStartRectPos(r);
-    setGeometry(r);
-    setMinimumSize(768, 480);
+    QScreen *screen = QGuiApplication::screenAt(r.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect();
+    setMinimumSize(std::min(768, avail.isValid() ? avail.width() : 768),
+                   std::min(480, avail.isValid() ? avail.height() : 480));
+    setGeometry(fitRect(r, avail));
+}
+
+QRect MainWindow::fitRect(const QRect &stored, const QRect &avail)
+{
+    // The stored place is used only when it lies wholly on the screen;
+    // otherwise the window takes the stored size as far as the screen
+    // allows and is centred on it.
+    if (!avail.isValid() || (stored.isValid() && avail.contains(stored)))
+        return stored;
+    QSize size = stored.isValid() ? stored.size() : avail.size() * 0.8;
+    size = size.boundedTo(avail.size());
+    QRect r(QPoint(), size);
+    r.moveCenter(avail.center());
+    return r;
 }
 
 QList<QAction *> MainWindow::returnBoundActions() const
@@ -133,15 +166,26 @@ void MainWindow::syncWndTitleAndStatus()
 {
     ReturnWindowBase *current = currentReturnWindow();
     if (current) {
-        setWindowTitle(QStringLiteral("%1 - %2").arg(productTitle(), current->getTitle()));
+        setWindowTitle(QStringLiteral("%1 - %2[*]").arg(productTitle(), current->getTitle()));
+        setWindowModified(current->isChanged());
         QString status;
         current->refreshReturnStatus(status);
     } else {
         setWindowTitle(QStringLiteral("%1 - Release date: %2").arg(productTitle(), releaseDate()));
+        setWindowModified(false);
         m_status3->clear();
     }
     for (QAction *a : returnBoundActions())
         a->setEnabled(current != nullptr);
+    // Commands that act on the open return do nothing without one.
+    for (QAction *a : {ui->actionSave_Return_As, ui->actionChange_Tax_Province, ui->actionRemove_Selected_Slip,
+                       ui->actionShare_slip_with_spouse, ui->actionUn_share_slip_with_spouse, ui->actionSlip_summary,
+                       ui->actionRemove_Selected_Form_Schedule, ui->actionUn_share_form_with_spouse,
+                       ui->actionMaximize_View})
+        a->setEnabled(current != nullptr);
+    // Re-filing a return is not built: both commands stay off.
+    ui->actionSet_Return_for_ReFile->setEnabled(false);
+    ui->actionUn_set_Return_for_ReFile->setEnabled(false);
     for (QAction *a : {ui->actionSubmit_E_Auth_former_T1013, ui->actionSubmit_PAD_Pre_authorized_Debit,
                        ui->actionSend_T183_for_E_Signature, ui->actionSend_E_Auth_for_E_Signature})
         a->setEnabled(false);
@@ -150,6 +194,10 @@ void MainWindow::syncWndTitleAndStatus()
 void MainWindow::showReturnResultInStatus(const CString &text)
 {
     m_status3->setText(text);
+    m_status3->setToolTip(text);
+    // Every recalculation comes through here: the title's marker follows.
+    ReturnWindowBase *current = currentReturnWindow();
+    setWindowModified(current && current->isChanged());
 }
 
 bool MainWindow::canOpenMoreReturn()

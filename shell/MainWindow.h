@@ -33,8 +33,11 @@ public:
     static QString releaseDate() { return QStringLiteral("2025-03-27"); }
     static QString productTitle();
 
-    // Places the window at the stored position and size (minimum 768 x 480).
+    // Places the window at the stored position and size (minimum 768 x 480)
+    // when that fits the available screen; otherwise sized to fit and centred.
     void applyStoredGeometry();
+    // Where a window with the stored rectangle goes on a screen's available area.
+    static QRect fitRect(const QRect &stored, const QRect &avail);
 
     void showReturnResultInStatus(const CString &text);
     void syncWndTitleAndStatus();

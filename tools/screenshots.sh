@@ -4,11 +4,11 @@
 # CORVELLA_SCREENSHOT_DIR names a folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-shots=(tst_pages tst_mainwindowshot tst_returnscenario tst_structuremainpath)
+shots=(tst_pages tst_mainwindowshot tst_returnscenario tst_structuremainpath tst_windowshots)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 for t in "${shots[@]}"; do
   if [ -n "$(find tests -name "$t.cpp" -print -quit)" ]; then
-    cmake --build build -j8 --target "$t"
+    cmake --build build -j4 --target "$t"
   fi
 done
 out="$PWD/tests/screenshots"
@@ -20,6 +20,6 @@ chmod 700 "$home/run"
 for t in "${shots[@]}"; do
   [ -x "build/bin/$t" ] || continue
   env -u QT_QPA_PLATFORM HOME="$home" XDG_RUNTIME_DIR="$home/run" CORVELLA_SCREENSHOT_DIR="$out" \
-      xvfb-run -a -s "-screen 0 1400x900x24" "build/bin/$t" >/dev/null
+      xvfb-run -a -s "-screen 0 1600x1000x24" "build/bin/$t" >/dev/null
 done
 ls -l "$out"

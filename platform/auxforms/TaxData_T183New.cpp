@@ -26,8 +26,8 @@ TaxData_T183New::TaxData_T183New() : CTaxData_Form(FROM_FORM, 96)
     addField(preparerNumber, "preparerNumber", "", "Preparer number");
     addField(efileNumber, "efileNumber", "", "EFILE number");
     addField(softwareCode, "softwareCode", "", "Software code");
-    addField(preAssessment, "preAssessment", "", "Contact before assessment (0 no, 1 yes)");
-    addField(postAssessment, "postAssessment", "", "Contact after assessment (0 no, 1 yes)");
+    addField(preAssessment, "preAssessment", "", "Contact before assessment", FD_Choice(FC_Check));
+    addField(postAssessment, "postAssessment", "", "Contact after assessment", FD_Choice(FC_Check));
     addField(preparerAuthIndicator, "preparerAuthIndicator", "", "Taxpayer authorizes the preparer to access the notice of assessment");
     addField(preparerAuthExpiry, "preparerAuthExpiry", "", "Authorization expiry date");
     addField(noaIndicator, "noaIndicator", "", "Notice of assessment retrieval by the preparer");

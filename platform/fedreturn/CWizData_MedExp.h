@@ -26,7 +26,7 @@
     FIELD(Amt, selfMed2, "", "Dental and vision care", FD_None) \
     FIELD(Amt, selfMed3, "", "Other medical expenses", FD_None) \
     SECTION("Your spouse's expenses") \
-    FIELD(Amt, spouseAmt1, "", "Spouse's net income", FD_None) \
+    FIELD(Amt, spouseAmt1, "", "Spouse's net income", FD_Signed) \
     FIELD(Amt, spouseAmt2, "", "Spouse's reimbursements", FD_None) \
     FIELD(Amt, spouseMed1, "", "Spouse: prescriptions and pharmacy", FD_None) \
     FIELD(Amt, spouseMed2, "", "Spouse: dental and vision care", FD_None) \

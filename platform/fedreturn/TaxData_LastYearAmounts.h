@@ -15,7 +15,7 @@
     FIELD(Amt, rrspDeductionLimit, "", "RRSP deduction limit for 2024", FD_None) \
     SECTION("Other carry-forward amounts") \
     FIELD(Amt, netCapitalLossCF, "", "Net capital losses of other years", FD_None) \
-    FIELD(Amt, lastYearNetIncome, "", "Net income of 2023", FD_None) \
+    FIELD(Amt, lastYearNetIncome, "", "Net income of 2023", FD_Signed) \
     FIELD(Amt, fedTuitionCF, "", "Federal unused tuition amounts", FD_None) \
     FIELD(Amt, provTuitionCF, "", "Provincial or territorial unused tuition amounts", FD_None) \
     FIELD(Amt, t1212CF, "", "Deferred stock option amount carried forward (T1212)", FD_None)

@@ -7,7 +7,7 @@
     FIELD(Int, ownIndicator, "", "Entered into an agreement with the Canada Employment Insurance Commission", FD_None) \
     FIELD(Amt, insurableEarnings, "", "Insurable earnings from employment (T4 box 24)", FD_None) \
     FIELD(Amt, exemptAmount, "", "EI-exempt amounts", FD_None) \
-    FIELD(Amt, selfEmploymentIncome, "", "Net self-employment income", FD_None) \
+    FIELD(Amt, selfEmploymentIncome, "", "Net self-employment income", FD_Signed) \
     FIELD(Amt, eiEarnings, "", "Self-employment earnings for EI", FD_None) \
     FIELD(Amt, field54493, "54493", "Self-employed earnings eligible for EI", FD_Calculated) \
     FIELD(Amt, field54494, "54494", "Insurable earnings room", FD_Calculated) \

@@ -9,21 +9,21 @@
     FIELD(Amt, sharesProceeds, "13199", "Proceeds of disposition of shares", FD_Calculated) \
     FIELD(Amt, sharesGain, "13200", "Gain (or loss) on shares", FD_Calculated) \
     SECTION("Other properties") \
-    FIELD(Amt, realEstateGain, "13800", "Real estate and depreciable property gain", FD_None) \
-    FIELD(Amt, bondsGain, "15300", "Bonds, debentures and similar properties gain", FD_None) \
-    FIELD(Amt, otherPropertyGain, "15500", "Other mortgage foreclosures and conditional sales", FD_None) \
+    FIELD(Amt, realEstateGain, "13800", "Real estate and depreciable property gain", FD_Signed) \
+    FIELD(Amt, bondsGain, "15300", "Bonds, debentures and similar properties gain", FD_Signed) \
+    FIELD(Amt, otherPropertyGain, "15500", "Other mortgage foreclosures and conditional sales", FD_Signed) \
     FIELD(Amt, personalUseGain, "15800", "Personal-use property gain", FD_None) \
     FIELD(Amt, listedPersonalGain, "16100", "Listed personal property net gain", FD_None) \
-    FIELD(Amt, slipCapGains, "17400", "Capital gains from information slips", FD_None) \
-    FIELD(Amt, slipCapGains2, "17600", "Capital gains from T3 and T5013 slips", FD_None) \
+    FIELD(Amt, slipCapGains, "17400", "Capital gains from information slips", FD_Signed) \
+    FIELD(Amt, slipCapGains2, "17600", "Capital gains from T3 and T5013 slips", FD_Signed) \
     FIELD(Amt, t3Total1, "", "T3 boxes 52-58 total", FD_None) \
     FIELD(Amt, t3Total2, "", "T3 boxes 53-59 total", FD_None) \
     FIELD(Int, t3Flag1, "", "T3 box 52 present", FD_None) \
     FIELD(Int, t3Flag2, "", "T3 box 53 present", FD_None) \
     FIELD(Amt, t5Box34, "", "T5 box 34", FD_None) \
     FIELD(Amt, t5Box18, "", "T5 box 18", FD_None) \
-    FIELD(Amt, t5013AmountQ, "", "T5013 capital gains", FD_None) \
-    FIELD(Amt, t4psGroup1, "", "T4PS capital gains", FD_None) \
+    FIELD(Amt, t5013AmountQ, "", "T5013 capital gains", FD_Signed) \
+    FIELD(Amt, t4psGroup1, "", "T4PS capital gains", FD_Signed) \
     FIELD(Amt, t4psGroup2, "", "T4PS capital losses", FD_None) \
     FIELD(Amt, reserves1, "", "Capital gains reserves (T2017)", FD_None) \
     FIELD(Amt, reserves2, "", "Capital gains reserves on gifts (T2017)", FD_None) \

@@ -11,7 +11,7 @@
     FIELD(Int, eligibleSpouse, "", "Spouse eligible", FD_None) \
     FIELD(Int, answer38105, "38105", "Spouse claims the basic amount", FD_None) \
     FIELD(Int, basicClaimChoice, "", "Who claims the basic amount", FD_None) \
-    FIELD(Int, jurisdiction, "", "Jurisdiction", FD_None) \
+    FIELD(Int, jurisdiction, "", "Jurisdiction", FD_Choice(FC_Jurisdiction)) \
     FIELD(Int, t1Flag1, "", "T1 flag 1", FD_None) \
     FIELD(Int, t1Flag2, "", "T1 flag 2", FD_None) \
     FIELD(Int, t1Int, "", "T1 value", FD_None) \
@@ -21,8 +21,8 @@
     FIELD(Amt, workingIncome, "", "Working income", FD_None) \
     FIELD(Amt, scholarships, "", "Taxable scholarships", FD_None) \
     FIELD(Amt, selfEmployment, "", "Self-employment income", FD_None) \
-    FIELD(Amt, netIncomeSelf, "", "Your adjusted net income", FD_None) \
-    FIELD(Amt, netIncomeSpouse, "", "Spouse's adjusted net income", FD_None) \
+    FIELD(Amt, netIncomeSelf, "", "Your adjusted net income", FD_Signed) \
+    FIELD(Amt, netIncomeSpouse, "", "Spouse's adjusted net income", FD_Signed) \
     FIELD(Amt, addedBack, "", "Amounts added back", FD_None) \
     FIELD(Amt, benefitIncome, "", "Benefit income", FD_None) \
     FIELD(Amt, exemptIncome1, "", "Exempt working income", FD_None) \
@@ -43,7 +43,7 @@
     FIELD(Amt, acwbBox10, "", "Advance payments (RC210 box 10)", FD_None) \
     FIELD(Amt, acwbBox11, "", "Advance disability supplement (RC210 box 11)", FD_None) \
     FIELD(Amt, field38107, "38107", "Spouse's working income", FD_None) \
-    FIELD(Amt, field38109, "38109", "Spouse's adjusted net income", FD_None) \
+    FIELD(Amt, field38109, "38109", "Spouse's adjusted net income", FD_Signed) \
     SECTION("Benefit") \
     FIELD(Amt, familyWorkingIncome, "", "Working income counted", FD_Calculated) \
     FIELD(Amt, familyNetIncome, "", "Adjusted family net income", FD_Calculated) \

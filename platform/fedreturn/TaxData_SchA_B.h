@@ -4,13 +4,13 @@
 
 #define TAXDATA_SCHA_B_FIELDS(FIELD, SECTION) \
     SECTION("Schedule A: statement of world income") \
-    FIELD(Amt, netIncome, "23600", "Net income reported in Canada", FD_None) \
+    FIELD(Amt, netIncome, "23600", "Net income reported in Canada", FD_Signed) \
     FIELD(Amt, partXIIIIncome, "", "Canadian-source income taxed at source under Part XIII, not on the return (NR4 slips)", FD_Calculated) \
     FIELD(Amt, treatyExemptIncome, "", "Canadian-source income exempt under a tax treaty, not on the return", FD_None) \
     FIELD(Amt, otherCanadianIncome, "", "Other Canadian-source income not reported on the return", FD_None) \
     FIELD(Amt, foreignEmployment, "", "Employment income earned outside Canada", FD_None) \
     FIELD(Amt, foreignPension, "", "Pension income from outside Canada", FD_None) \
-    FIELD(Amt, foreignBusiness, "", "Business income from outside Canada", FD_None) \
+    FIELD(Amt, foreignBusiness, "", "Business income from outside Canada", FD_Signed) \
     FIELD(Amt, foreignInvestment, "", "Investment income from outside Canada", FD_None) \
     FIELD(Amt, foreignOther, "", "Other income from outside Canada", FD_None) \
     FIELD(Amt, foreignDeductions, "", "Deductions against income from outside Canada", FD_None) \

@@ -12,7 +12,7 @@
     FIELD(Amt, nr4TaxWithheld, "", "Non-resident tax withheld on this income (claimed on line 43700)", FD_Calculated) \
     FIELD(Amt, eligibleIncome, "", "Total income eligible for the election", FD_Calculated) \
     SECTION("Tax under the election") \
-    FIELD(Amt, worldIncome, "", "Net world income (Schedule A)", FD_None) \
+    FIELD(Amt, worldIncome, "", "Net world income (Schedule A)", FD_Signed) \
     FIELD(Amt, taxableIncome, "26000", "Taxable income", FD_None) \
     FIELD(Amt, taxAmount1, "", "Federal tax on taxable income", FD_Calculated) \
     FIELD(Amt, taxAmount2, "", "Federal tax on the greater of taxable income and adjusted net world income", FD_Calculated) \

@@ -6,7 +6,7 @@
 #define TAXDATA_SLIP_T4_FIELDS(FIELD, SECTION) \
     SECTION("Employer") \
     FIELD(Str, employerName, "", "Employer's name", FD_None) \
-    FIELD(Int, province, "10", "Province or territory of employment (code)", FD_None) \
+    FIELD(Int, province, "10", "Province or territory of employment", FD_Choice(FC_Province)) \
     SECTION("Income and deductions") \
     FIELD(Amt, box14, "14", "Employment income", FD_None) \
     FIELD(Amt, box16, "16", "Employee's CPP contributions", FD_None) \
@@ -17,11 +17,11 @@
     FIELD(Amt, box20, "20", "RPP contributions", FD_None) \
     FIELD(Amt, box22, "22", "Income tax deducted", FD_None) \
     FIELD(Amt, box24, "24", "EI insurable earnings", FD_None) \
-    FIELD(Int, ind24, "", "Box 24 entered (otherwise taken from box 14)", FD_None) \
+    FIELD(Int, ind24, "", "Box 24 entered (otherwise taken from box 14)", FD_Choice(FC_Check)) \
     FIELD(Amt, box26, "26", "CPP/QPP pensionable earnings", FD_None) \
-    FIELD(Int, ind26, "", "Box 26 entered (otherwise taken from box 14)", FD_None) \
-    FIELD(Int, cppExempt, "28", "CPP/QPP exempt", FD_None) \
-    FIELD(Int, eiExempt, "28", "EI exempt", FD_None) \
+    FIELD(Int, ind26, "", "Box 26 entered (otherwise taken from box 14)", FD_Choice(FC_Check)) \
+    FIELD(Int, cppExempt, "28", "CPP/QPP exempt", FD_Choice(FC_Check)) \
+    FIELD(Int, eiExempt, "28", "EI exempt", FD_Choice(FC_Check)) \
     FIELD(Amt, box30, "30", "Housing, board and lodging", FD_None) \
     FIELD(Amt, box42, "42", "Employment commissions", FD_None) \
     FIELD(Amt, box44, "44", "Union dues", FD_None) \
@@ -49,12 +49,12 @@
     FIELD(Amt, amtH, "", "Donations made from security options (part of box 46)", FD_None) \
     FIELD(Amt, amtI, "43", "Canadian Forces and police deduction", FD_None) \
     FIELD(Amt, amtJ, "", "Employee-paid premiums usable as a credit", FD_None) \
-    FIELD(Int, ind7, "", "Amount J claimed as a credit", FD_None) \
+    FIELD(Int, ind7, "", "Amount J claimed as a credit", FD_Choice(FC_Check)) \
     FIELD(Amt, amtK, "", "Other exempt income (Form T90)", FD_None) \
     FIELD(Amt, amtX, "", "Quebec income tax deducted", FD_None) \
-    FIELD(Int, ind8, "", "Employment income earned while not resident in Canada", FD_None) \
-    FIELD(Int, fishingT4, "", "Fishing income slip (T4F)", FD_None) \
-    FIELD(Int, placementAgency, "", "Employment through a placement or employment agency", FD_None)
+    FIELD(Int, ind8, "", "Employment income earned while not resident in Canada", FD_Choice(FC_Check)) \
+    FIELD(Int, fishingT4, "", "Fishing income slip (T4F)", FD_Choice(FC_Check)) \
+    FIELD(Int, placementAgency, "", "Employment through a placement or employment agency", FD_Choice(FC_Check))
 
 class TaxData_Slip_T4 : public CSlipDataBase
 {

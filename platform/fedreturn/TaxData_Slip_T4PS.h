@@ -13,7 +13,7 @@
     FIELD(Amt, amtD, "", "Plan amount D", FD_None) \
     FIELD(Amt, amtE, "", "Plan amount E", FD_None) \
     FIELD(Amt, amtF, "", "Plan amount F", FD_None) \
-    FIELD(Amt, amtG, "", "Capital gains or losses", FD_None) \
+    FIELD(Amt, amtG, "", "Capital gains or losses", FD_Signed) \
     FIELD(Int, ind1, "", "Amount G is employment income", FD_None) \
     FIELD(Amt, amtH, "", "Plan amount H", FD_None) \
     FIELD(Amt, amtI, "", "Plan amount I", FD_None) \

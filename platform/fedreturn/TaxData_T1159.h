@@ -21,7 +21,7 @@
     SECTION("Rental income (section 216)") \
     FIELD(Int, ownEntry, "", "Amounts entered here instead of the rental statements", FD_None) \
     FIELD(Amt, grossRental, "12599", "Gross rental income", FD_None) \
-    FIELD(Amt, netRental, "12600", "Net rental income", FD_None) \
+    FIELD(Amt, netRental, "12600", "Net rental income", FD_Signed) \
     FIELD(Amt, nr4TaxWithheld, "", "Non-resident tax withheld (NR4)", FD_None) \
     FIELD(Amt, instalmentsPaid, "", "Amounts paid", FD_None) \
     SECTION("Tax") \

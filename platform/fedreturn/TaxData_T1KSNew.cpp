@@ -82,3 +82,14 @@ void TaxData_T1KSNew::FillTestValues()
     caiFlag = 0;
     provPartMarker = -1;
 }
+
+std::vector<const char *> TaxData_T1KSNew::pageLeadFields() const
+{
+    return {"totalIncome",       "netIncome",        "taxableIncome", "netFederalTax", "nonResidentSurtax",
+            "totalPayable",      "totalTaxDeducted", "refund",        "balanceOwing"};
+}
+
+QString TaxData_T1KSNew::pageLeadTitle() const
+{
+    return QStringLiteral("Result of the return");
+}

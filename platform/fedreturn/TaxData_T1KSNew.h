@@ -8,7 +8,7 @@
     SECTION("Return-file password") \
     FIELD(Str, password, "", "Password of the return file", FD_Password | FD_NotStored) \
     SECTION("Identification") \
-    FIELD(Int, jurisdiction, "", "Jurisdiction", FD_Calculated) \
+    FIELD(Int, jurisdiction, "", "Jurisdiction", FD_Calculated | FD_Choice(FC_Jurisdiction)) \
     FIELD(Str, firstName, "", "First name", FD_Calculated) \
     FIELD(Str, lastName, "", "Last name", FD_Calculated) \
     FIELD(Str, fullName, "", "Name", FD_Calculated) \
@@ -29,7 +29,7 @@
     FIELD(Str, spouseSin, "", "Spouse's social insurance number", FD_Calculated) \
     FIELD(Str, spouseFirstName, "", "Spouse's first name", FD_Calculated) \
     FIELD(Date, dateOfBirth, "", "Date of birth", FD_Calculated) \
-    FIELD(Int, spouseSelfEmployed, "", "Spouse has self-employment income", FD_Calculated) \
+    FIELD(Int, spouseSelfEmployed, "", "Spouse has self-employment income", FD_Calculated | FD_Choice(FC_Check)) \
     FIELD(Str, t1Text1, "", "T1 text 1", FD_Calculated | FD_Hidden) \
     FIELD(Str, t1Text2, "", "T1 text 2", FD_Calculated | FD_Hidden) \
     FIELD(Int, t1Int4, "", "T1 value 4", FD_Calculated | FD_Hidden) \
@@ -99,17 +99,17 @@
     FIELD(Amt, refund, "48400", "Refund", FD_Calculated) \
     FIELD(Amt, balanceOwing, "48500", "Balance owing", FD_Calculated) \
     SECTION("Results") \
-    FIELD(Int, noBalanceFlag, "", "No balance owing", FD_Calculated) \
+    FIELD(Int, noBalanceFlag, "", "No balance owing", FD_Calculated | FD_Choice(FC_Check)) \
     FIELD(Amt, averageTaxRate, "", "Average tax rate (%)", FD_Calculated | FD_Percent) \
     FIELD(Amt, rrspLimitNextYear, "", "2025 RRSP deduction limit", FD_Calculated) \
     FIELD(Amt, capitalLossCarryForward, "", "Net capital loss to carry forward", FD_Calculated) \
     FIELD(Amt, movingCarryForward, "", "Moving expenses to carry forward", FD_Calculated) \
-    FIELD(Int, ccbOwnEntry, "", "Canada child benefit entered by hand", FD_None) \
+    FIELD(Int, ccbOwnEntry, "", "Canada child benefit entered by hand", FD_Choice(FC_Check)) \
     FIELD(Amt, ccbAmount, "", "Canada child benefit estimate", FD_Calculated) \
     FIELD(Amt, ccbAmount2, "", "Child disability benefit estimate", FD_Calculated) \
     FIELD(Amt, ccbAmount3, "", "Benefit estimate 3", FD_Calculated) \
     FIELD(Amt, ccbAmount4, "", "Benefit estimate 4", FD_Calculated) \
-    FIELD(Int, caiFlag, "", "Estimate the climate action incentive", FD_None) \
+    FIELD(Int, caiFlag, "", "Estimate the climate action incentive", FD_Choice(FC_Check)) \
     FIELD(Amt, caiAmount, "", "Climate action incentive estimate", FD_Calculated) \
     FIELD(Amt, gstCreditEstimate, "", "GST/HST credit estimate", FD_Calculated) \
     FIELD(Amt, instalment1, "", "Instalment due March 15, 2025", FD_Calculated) \
@@ -121,7 +121,8 @@
     FIELD(Str, bankAccount, "", "Account number", FD_Calculated) \
     FIELD(Date, t1aDate, "", "Date of the loss carry-back request", FD_Calculated) \
     FIELD(Int, provPartMarker, "", "Multiple-jurisdiction marker", FD_Calculated | FD_Hidden) \
-    FIELD(Str, provPartText, "", "Multiple-jurisdiction text", FD_Calculated | FD_Hidden)
+    FIELD(Str, provPartText, "", "Multiple-jurisdiction text", FD_Calculated | FD_Hidden) \
+    FIELD(Amt, nonResidentSurtax, "", "Non-resident surtax", FD_Calculated | FD_NotStored)
 
 // T1 summary ("Result"; return-file password) (type 93, 159, 165).
 class TaxData_T1KSNew : public CTaxData_Form
@@ -140,6 +141,10 @@ public:
     static constexpr int kZeroCount = 12;
     static constexpr int kProvAmountCount = 90;
     static constexpr int kProvIntCount = 8;
+
+    // The Result page opens on the return's outcome.
+    std::vector<const char *> pageLeadFields() const override;
+    QString pageLeadTitle() const override;
 
     explicit TaxData_T1KSNew(qint16 type = 93);
     TAXDATA_T1KSNEW_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)

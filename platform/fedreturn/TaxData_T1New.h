@@ -13,19 +13,19 @@
     FIELD(Str, firstName, "", "First name", FD_None) \
     FIELD(Str, lastName, "", "Last name", FD_None) \
     FIELD(Date, dateOfBirth, "", "Date of birth", FD_None) \
-    FIELD(Int, maritalStatus, "", "Marital status on December 31, 2024", FD_None) \
-    FIELD(Int, maritalChange, "", "Marital status changed in 2024", FD_None) \
+    FIELD(Int, maritalStatus, "", "Marital status on December 31, 2024", FD_Choice(FC_Marital)) \
+    FIELD(Int, maritalChange, "", "Marital status changed in 2024", FD_Choice(FC_Check)) \
     FIELD(Date, maritalChangeDate, "", "Date of the change in marital status", FD_None) \
     FIELD(Str, emailLine1, "", "Contact e-mail address", FD_None) \
     FIELD(Str, email, "", "E-mail address", FD_None) \
     FIELD(Str, telephone, "", "Telephone number", FD_None) \
-    FIELD(Int, language, "", "Correspondence language (0 English, 1 French)", FD_None) \
+    FIELD(Int, language, "", "Correspondence language", FD_Choice(FC_Language)) \
     SECTION("Residence") \
     FIELD(Str, jurisdictionName, "", "Jurisdiction", FD_Calculated) \
-    FIELD(Int, provinceOfResidence, "", "Province or territory of residence on December 31, 2024", FD_None) \
-    FIELD(Int, currentProvince, "", "Province or territory where you currently reside", FD_None) \
+    FIELD(Int, provinceOfResidence, "", "Province or territory of residence on December 31, 2024", FD_Choice(FC_Jurisdiction)) \
+    FIELD(Int, currentProvince, "", "Province or territory where you currently reside", FD_Choice(FC_Jurisdiction)) \
     FIELD(Date, provinceMoveDate, "", "Date you moved to the province", FD_None) \
-    FIELD(Int, selfEmploymentProvince, "", "Province of self-employment", FD_None) \
+    FIELD(Int, selfEmploymentProvince, "", "Province of self-employment", FD_Choice(FC_Jurisdiction)) \
     FIELD(Date, entryDate, "", "Date of entry into Canada", FD_None) \
     FIELD(Date, departureDate, "", "Date of departure from Canada", FD_None) \
     FIELD(Int, factualResident, "", "Factual resident", FD_Calculated) \
@@ -37,8 +37,8 @@
     FIELD(Amt, beneficiaryAmount, "52080", "Amount taxed in the beneficiary's hands", FD_None) \
     FIELD(Date, bankruptDate, "", "Date of bankruptcy", FD_None) \
     FIELD(Int, postBankruptReturn, "", "Return for the period after the bankruptcy", FD_None) \
-    FIELD(Amt, postBankruptNetIncome, "", "Net income after the bankruptcy", FD_None) \
-    FIELD(Amt, postBankruptAdjustedNetIncome, "", "Adjusted net income after the bankruptcy", FD_None) \
+    FIELD(Amt, postBankruptNetIncome, "", "Net income after the bankruptcy", FD_Signed) \
+    FIELD(Amt, postBankruptAdjustedNetIncome, "", "Adjusted net income after the bankruptcy", FD_Signed) \
     FIELD(Amt, provPostBankruptAmount, "", "Provincial amount after the bankruptcy", FD_None) \
     FIELD(Int, revokedFiscalPeriod, "", "Revoked non-calendar fiscal period", FD_None) \
     SECTION("Mailing address") \
@@ -47,34 +47,34 @@
     FIELD(Str, addressLine2, "", "Mailing address: second line", FD_None) \
     FIELD(Str, ruralRoute, "", "PO box, RR", FD_None) \
     FIELD(Str, city, "", "City", FD_None) \
-    FIELD(Int, mailingProvince, "", "Province or territory (code)", FD_None) \
+    FIELD(Int, mailingProvince, "", "Province or territory", FD_Choice(FC_Province)) \
     FIELD(Str, postalCode, "", "Postal code", FD_None) \
-    FIELD(Int, foreignAddress, "", "Foreign mailing address", FD_None) \
+    FIELD(Int, foreignAddress, "", "Foreign mailing address", FD_Choice(FC_Check)) \
     FIELD(Str, country, "", "Country", FD_None) \
     FIELD(Str, state, "", "State", FD_None) \
     FIELD(Str, zipCode, "", "ZIP code", FD_None) \
-    FIELD(Int, homeAddressSame, "", "Home address same as mailing address", FD_None) \
+    FIELD(Int, homeAddressSame, "", "Home address same as mailing address", FD_Choice(FC_Check)) \
     SECTION("Questions") \
-    FIELD(Int, citizenshipAnswer, "", "Are you a Canadian citizen?", FD_None) \
-    FIELD(Int, electionsAnswer, "", "Authorize Elections Canada", FD_None) \
-    FIELD(Int, organDonorAnswer, "", "Organ and tissue donor registry", FD_None) \
-    FIELD(Int, foreignPropertyAnswer, "", "Foreign property over 100,000 (0 yes)", FD_None) \
-    FIELD(Int, returningFiler, "", "Filed a return before", FD_None) \
-    FIELD(Int, surnameChange, "", "Surname changed", FD_None) \
+    FIELD(Int, citizenshipAnswer, "", "Are you a Canadian citizen?", FD_Choice(FC_YesNo)) \
+    FIELD(Int, electionsAnswer, "", "Authorize Elections Canada", FD_Choice(FC_YesNo)) \
+    FIELD(Int, organDonorAnswer, "", "Organ and tissue donor registry", FD_Choice(FC_YesNo)) \
+    FIELD(Int, foreignPropertyAnswer, "", "Owned or held foreign property costing more than CAN$100,000", FD_Choice(FC_YesIsZero)) \
+    FIELD(Int, returningFiler, "", "Filed a return before", FD_Choice(FC_YesNo)) \
+    FIELD(Int, surnameChange, "", "Surname changed", FD_Choice(FC_Check)) \
     FIELD(Str, netfileAccessCode, "", "Access code", FD_None) \
-    FIELD(Int, question4Answer, "", "Name, address, phone or direct deposit changed", FD_None) \
-    FIELD(Int, labradorInuitAnswer, "", "Resident of Labrador Inuit lands", FD_None) \
-    FIELD(Int, tlichoAnswer, "", "Tlicho citizen", FD_None) \
-    FIELD(Int, delineAnswer, "", "Deline citizen", FD_None) \
+    FIELD(Int, question4Answer, "", "Name, address, phone or direct deposit changed", FD_Choice(FC_YesNo)) \
+    FIELD(Int, labradorInuitAnswer, "", "Resident of Labrador Inuit lands", FD_Choice(FC_YesNo)) \
+    FIELD(Int, tlichoAnswer, "", "Tlicho citizen", FD_Choice(FC_YesNo)) \
+    FIELD(Int, delineAnswer, "", "Deline citizen", FD_Choice(FC_YesNo)) \
     FIELD(Int, firstNationChoice, "", "First Nation", FD_None) \
-    FIELD(Int, yukonSettlementAnswer, "", "Resided on Yukon First Nation settlement land", FD_None) \
+    FIELD(Int, yukonSettlementAnswer, "", "Resided on Yukon First Nation settlement land", FD_Choice(FC_YesNo)) \
     FIELD(Str, yukonFirstNationNumber, "", "Yukon First Nation settlement number", FD_None) \
     FIELD(Int, firstNationIdAnswer, "", "First Nation identification", FD_None) \
     FIELD(Int, ruralSupplement, "", "Rural supplement", FD_None) \
     FIELD(Int, caiSpouseAnswer, "", "Climate action incentive: spouse answer", FD_None) \
     FIELD(Int, caiResidenceAnswer, "", "Climate action incentive: residence answer", FD_None) \
     FIELD(Int, position45Indicator, "", "Position 45 indicator", FD_None) \
-    FIELD(Int, disabilityClaim, "", "Claiming the disability amount", FD_None) \
+    FIELD(Int, disabilityClaim, "", "Claiming the disability amount", FD_Choice(FC_Check)) \
     SECTION("Preparer and banking") \
     FIELD(Int, preparerFlag, "", "Tax preparer data entered", FD_None) \
     FIELD(Str, preparerName, "", "Preparer name", FD_None) \
@@ -86,7 +86,7 @@
     FIELD(Str, bankInstitution, "", "Institution number", FD_Calculated) \
     FIELD(Str, bankAccount, "", "Account number", FD_Calculated) \
     SECTION("Filing") \
-    FIELD(Int, amendedFlag, "", "Amended return (re-file)", FD_None) \
+    FIELD(Int, amendedFlag, "", "Amended return (re-file)", FD_Choice(FC_Check)) \
     FIELD(Int, multiYearIndicator, "", "Multiple tax years", FD_None) \
     FIELD(Int, filingStatus, "", "Filing status", FD_Hidden) \
     FIELD(Str, filingTime, "", "Filing time", FD_Hidden) \
@@ -108,8 +108,8 @@
     FIELD(Str, spouseSin, "", "Spouse's social insurance number", FD_None) \
     FIELD(Date, spouseDateOfBirth, "", "Spouse's date of birth", FD_None) \
     FIELD(Date, spouseEntryDate, "", "Spouse's date of entry into Canada", FD_None) \
-    FIELD(Amt, spouseNetIncome, "", "Spouse's net income (line 23600)", FD_None) \
-    FIELD(Amt, spouseAdjustedNetIncome, "", "Spouse's adjusted net income", FD_None) \
+    FIELD(Amt, spouseNetIncome, "", "Spouse's net income (line 23600)", FD_Signed) \
+    FIELD(Amt, spouseAdjustedNetIncome, "", "Spouse's adjusted net income", FD_Signed) \
     FIELD(Amt, spouseSplitIncome, "", "Spouse's split income", FD_None) \
     FIELD(Amt, spouseSplitIncome2, "", "Spouse's second split-income figure", FD_None) \
     FIELD(Amt, spouseTaxableIncome, "", "Spouse's taxable income (line 26000)", FD_None) \
@@ -125,7 +125,7 @@
     FIELD(Amt, spouseWorkingIncome, "", "Spouse's working income", FD_None) \
     FIELD(Amt, spouseUccb, "", "Spouse's UCCB", FD_None) \
     FIELD(Amt, spouseUccbRepayment, "", "Spouse's UCCB repayment", FD_None) \
-    FIELD(Amt, spouseNetIncomeOwnEntry, "", "Spouse's net income as entered", FD_None) \
+    FIELD(Amt, spouseNetIncomeOwnEntry, "", "Spouse's net income as entered", FD_Signed) \
     FIELD(Int, spouseAgeAmountOwnEntry, "", "Spouse's age amount entered by hand", FD_None) \
     FIELD(Amt, spousalPlanIncome, "", "Spousal plan income (T2205)", FD_Calculated) \
     FIELD(Amt, rrifAsPension, "", "RRIF income counted as pension", FD_Calculated) \
@@ -148,10 +148,10 @@
     FIELD(Amt, eligibleDividends, "", "Taxable amount of eligible dividends", FD_None) \
     FIELD(Amt, otherDividends, "12010", "Taxable amount of dividends other than eligible dividends", FD_Calculated | FD_NotStored) \
     FIELD(Amt, interestIncome, "12100", "Interest and other investment income", FD_None) \
-    FIELD(Amt, netPartnershipIncome, "12200", "Net partnership income: limited partners only", FD_None) \
+    FIELD(Amt, netPartnershipIncome, "12200", "Net partnership income: limited partners only", FD_Signed) \
     FIELD(Amt, rdspIncome, "12500", "Registered disability savings plan income", FD_None) \
     FIELD(Amt, grossRental, "12599", "Gross rental income", FD_None) \
-    FIELD(Amt, netRental, "12600", "Net rental income", FD_None) \
+    FIELD(Amt, netRental, "12600", "Net rental income", FD_Signed) \
     FIELD(Amt, taxableCapitalGains, "12700", "Taxable capital gains", FD_None) \
     FIELD(Amt, supportReceived, "12800", "Support payments received", FD_None) \
     FIELD(Amt, rrspIncome, "12900", "RRSP income", FD_None) \
@@ -160,15 +160,15 @@
     FIELD(Amt, otherIncome, "13000", "Other income", FD_None) \
     FIELD(Amt, scholarshipIncome, "13010", "Taxable scholarships, fellowships, bursaries", FD_None) \
     FIELD(Amt, grossBusiness, "13499", "Gross business income", FD_None) \
-    FIELD(Amt, netBusiness, "13500", "Net business income", FD_None) \
+    FIELD(Amt, netBusiness, "13500", "Net business income", FD_Signed) \
     FIELD(Amt, grossProfessional, "13699", "Gross professional income", FD_None) \
-    FIELD(Amt, netProfessional, "13700", "Net professional income", FD_None) \
+    FIELD(Amt, netProfessional, "13700", "Net professional income", FD_Signed) \
     FIELD(Amt, grossCommission, "13899", "Gross commission income", FD_None) \
-    FIELD(Amt, netCommission, "13900", "Net commission income", FD_None) \
+    FIELD(Amt, netCommission, "13900", "Net commission income", FD_Signed) \
     FIELD(Amt, grossFarming, "14099", "Gross farming income", FD_None) \
-    FIELD(Amt, netFarming, "14100", "Net farming income", FD_None) \
+    FIELD(Amt, netFarming, "14100", "Net farming income", FD_Signed) \
     FIELD(Amt, grossFishing, "14299", "Gross fishing income", FD_None) \
-    FIELD(Amt, netFishing, "14300", "Net fishing income", FD_None) \
+    FIELD(Amt, netFishing, "14300", "Net fishing income", FD_Signed) \
     FIELD(Int, restrictedFarmLoss, "", "Restricted farm loss", FD_None) \
     FIELD(Amt, workersCompensation, "14400", "Workers' compensation benefits", FD_None) \
     FIELD(Amt, socialAssistance, "14500", "Social assistance payments", FD_None) \
@@ -189,18 +189,18 @@
     FIELD(Amt, cppContributionsDeducted, "", "CPP contributions deducted on slips", FD_None) \
     FIELD(Amt, qppContributionsDeducted, "", "QPP contributions deducted on slips", FD_None) \
     FIELD(Amt, eiPremiumsDeducted, "", "EI premiums deducted on slips", FD_None) \
-    FIELD(Int, noCppFlag, "", "No CPP contributions", FD_None) \
+    FIELD(Int, noCppFlag, "", "No CPP contributions", FD_Choice(FC_Check)) \
     FIELD(Int, noQppFlag, "", "No QPP contributions", FD_Calculated) \
-    FIELD(Int, qppEmploymentFlag, "", "Quebec employment", FD_None) \
+    FIELD(Int, qppEmploymentFlag, "", "Quebec employment", FD_Choice(FC_Check)) \
     FIELD(Int, cppMonths, "", "CPP months", FD_Calculated) \
-    FIELD(Int, workingBeneficiary, "", "Working beneficiary of a CPP pension", FD_None) \
+    FIELD(Int, workingBeneficiary, "", "Working beneficiary of a CPP pension", FD_Choice(FC_Check)) \
     FIELD(Amt, prppPriorYearContributions, "", "PRPP prior-year employee contributions", FD_None) \
     FIELD(Amt, rrspContribution, "", "RRSP contributions (receipts)", FD_None) \
     FIELD(Amt, secondMovingAmount, "", "Moving expenses entered", FD_None) \
     FIELD(Amt, movingCarryForward, "", "Moving expenses carried forward", FD_None) \
     FIELD(Amt, specialTaxes, "", "Special taxes", FD_None) \
-    FIELD(Amt, sharedInterestAdjustment, "", "Shared interest adjustment", FD_None) \
-    FIELD(Amt, sharedCapitalGainAdjustment, "", "Shared capital gain adjustment", FD_None) \
+    FIELD(Amt, sharedInterestAdjustment, "", "Shared interest adjustment", FD_Signed) \
+    FIELD(Amt, sharedCapitalGainAdjustment, "", "Shared capital gain adjustment", FD_Signed) \
     FIELD(Amt, mortgageForeclosure, "", "Mortgage foreclosure and conditional sale", FD_None) \
     FIELD(Amt, selfEmploymentIncome, "", "Self-employment income", FD_Calculated) \
     FIELD(Amt, earnedIncomeForF5532, "", "Working income for the Canada workers benefit", FD_Calculated) \
@@ -267,7 +267,7 @@
     SECTION("Other figures") \
     FIELD(Amt, foreignTaxAbove15Deduction, "", "Deduction for foreign tax above 15%", FD_None) \
     FIELD(Amt, transferredTax, "", "Tax transferred with the split pension", FD_None) \
-    FIELD(Amt, taxDeductedAdjustment, "", "Tax-deducted adjustment", FD_None) \
+    FIELD(Amt, taxDeductedAdjustment, "", "Tax-deducted adjustment", FD_Signed) \
     FIELD(Amt, t2038LineC, "", "Investment tax credit: line C", FD_None) \
     FIELD(Amt, t2038Result1, "", "Investment tax credit: result 1", FD_None) \
     FIELD(Amt, t2038Result2, "", "Investment tax credit: result 2", FD_None) \

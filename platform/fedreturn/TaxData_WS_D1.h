@@ -20,7 +20,7 @@
     FIELD(Amt, interestIncome, "12100", "Interest and other investment income", FD_Calculated) \
     FIELD(Amt, carryingCharges, "22100", "Carrying charges", FD_Calculated) \
     SECTION("Social benefits repayment") \
-    FIELD(Amt, netIncomeBefore23500, "23400", "Net income before adjustments", FD_None) \
+    FIELD(Amt, netIncomeBefore23500, "23400", "Net income before adjustments", FD_Signed) \
     FIELD(Amt, worldIncomeBeyondReturn, "", "Net world income not on the return (non-resident, Schedule A)", FD_Calculated | FD_NotStored) \
     FIELD(Amt, oasPension, "11300", "Old age security pension", FD_None) \
     FIELD(Amt, netFederalSupplements, "14600", "Net federal supplements", FD_None) \
@@ -30,7 +30,7 @@
     FIELD(Amt, rdspIncome, "12500", "RDSP income", FD_None) \
     FIELD(Amt, uccbRepayment, "21300", "UCCB repayment", FD_None) \
     FIELD(Amt, splitIncome, "", "Split income", FD_None) \
-    FIELD(Amt, spouseNetIncome, "", "Spouse's net income", FD_None) \
+    FIELD(Amt, spouseNetIncome, "", "Spouse's net income", FD_Signed) \
     FIELD(Amt, spouseSplitIncome, "", "Spouse's split income", FD_None) \
     FIELD(Amt, oasAdvance, "", "OAS recovery tax withheld", FD_None) \
     FIELD(Amt, otherRepaymentInput, "", "Further amount", FD_None) \

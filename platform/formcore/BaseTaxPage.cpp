@@ -4,8 +4,12 @@
 #include "CFloatField.h"
 #include "CIntField.h"
 #include "CStringField.h"
+#include "CMessageHook.h"
+#include "CT1ComboBox.h"
 #include "CTaxData_Form.h"
 #include "DoubleLineEdit.h"
+#include "FieldChoices.h"
+#include "SinUtil.h"
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
 #include "StyledDateEdit.h"
@@ -63,10 +67,22 @@ const BaseTaxPage::Binding *BaseTaxPage::bindingOf(QObject *editor) const
 QWidget *BaseTaxPage::createEditor(const FieldDecl &d)
 {
     QWidget *w = nullptr;
-    switch (d.field->kind()) {
+    const FieldChoice choice = d.field->kind() == FK_Int ? d.choice() : FC_None;
+    if (choice == FC_Check) {
+        w = new StyledCheckBox(this);
+    } else if (choice != FC_None) {
+        auto *cb = new CT1ComboBox(this);
+        for (const FieldChoices::Item &i : FieldChoices::items(choice))
+            cb->addItem(i.second, i.first);
+        cb->setMinimumContentsLength(12);
+        w = cb;
+    } else switch (d.field->kind()) {
     case FK_Float: {
         auto *e = new DoubleLineEdit(this);
-        e->setFixedWidth(150);
+        // Wide enough for the largest amount at the page's font.
+        e->setMinimumWidth(150);
+        e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        e->setStyleSheet(QStringLiteral("min-width: 9em;"));
         w = e;
         break;
     }
@@ -81,14 +97,15 @@ QWidget *BaseTaxPage::createEditor(const FieldDecl &d)
     case FK_String: {
         auto *e = new StringLineEdit(this);
         e->setPasswordMode(d.flags & FD_Password);
-        e->setMinimumWidth(240);
+        e->setMinimumWidth(160);
         e->setMaximumWidth(320);
         w = e;
         break;
     }
     case FK_Date: {
         auto *e = new StyledDateEdit(this);
-        e->setFixedWidth(140);
+        e->setMinimumWidth(140);
+        e->setStyleSheet(QStringLiteral("min-width: 7em;"));
         w = e;
         break;
     }
@@ -103,6 +120,8 @@ QWidget *BaseTaxPage::createEditor(const FieldDecl &d)
             le->setReadOnly(true);
         else if (auto *de = qobject_cast<QDateEdit *>(w))
             de->setReadOnly(true);
+        else if (auto *cb = qobject_cast<QComboBox *>(w))
+            cb->setEnabled(false);
         else
             w->setEnabled(false);
         w->setFocusPolicy(Qt::ClickFocus);
@@ -126,6 +145,9 @@ void BaseTaxPage::bindEditor(QWidget *editor, const FieldDecl &d)
         connect(le, &QLineEdit::editingFinished, this, &BaseTaxPage::onEditFinished);
     } else if (auto *cb = qobject_cast<QCheckBox *>(editor)) {
         connect(cb, &QCheckBox::toggled, this, &BaseTaxPage::onEditFinished);
+    } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        // Only a choice of the user stores; a refresh that selects never does.
+        connect(combo, QOverload<int>::of(&QComboBox::activated), this, &BaseTaxPage::onEditFinished);
     } else if (auto *de = qobject_cast<QDateEdit *>(editor)) {
         connect(de, &QDateEdit::editingFinished, this, &BaseTaxPage::onEditFinished);
         // A date picked in the calendar is stored at once.
@@ -142,7 +164,16 @@ void BaseTaxPage::showField(const Binding &b)
     } else if (auto *le = qobject_cast<QLineEdit *>(b.editor)) {
         le->setText(f->toText());
     } else if (auto *cb = qobject_cast<QCheckBox *>(b.editor)) {
-        cb->setChecked(f->toVariant().toBool());
+        cb->setChecked(f->kind() == FK_Int ? f->toVariant().toInt() != 0 : f->toVariant().toBool());
+    } else if (auto *combo = qobject_cast<QComboBox *>(b.editor)) {
+        const int code = f->toVariant().toInt();
+        int at = combo->findData(code);
+        if (at < 0) {
+            // A code the list does not name is still shown, and kept.
+            combo->addItem(QString::number(code), code);
+            at = combo->count() - 1;
+        }
+        combo->setCurrentIndex(at);
     } else if (auto *sd = qobject_cast<StyledDateEdit *>(b.editor)) {
         sd->setDateValue(f->toVariant().toDate());
     } else if (auto *de = qobject_cast<QDateEdit *>(b.editor)) {
@@ -166,7 +197,16 @@ bool BaseTaxPage::storeField(const Binding &b)
     } else if (auto *le = qobject_cast<QLineEdit *>(b.editor)) {
         v = le->text();
     } else if (auto *cb = qobject_cast<QCheckBox *>(b.editor)) {
-        v = cb->isChecked();
+        if (f->kind() == FK_Int) {
+            // A yes/no code: 1 when checked, 0 when not; a stored code that
+            // already reads the same is left as it is.
+            const bool was = f->toVariant().toInt() != 0;
+            v = cb->isChecked() == was ? f->toVariant() : QVariant(cb->isChecked() ? 1 : 0);
+        } else {
+            v = cb->isChecked();
+        }
+    } else if (auto *combo = qobject_cast<QComboBox *>(b.editor)) {
+        v = combo->currentData();
     } else if (auto *sd = qobject_cast<StyledDateEdit *>(b.editor)) {
         v = sd->dateValue();
         if (!sd->dateValue().isValid())
@@ -175,6 +215,16 @@ bool BaseTaxPage::storeField(const Binding &b)
         v = de->date();
     }
     const QVariant before = f->toVariant();
+    if (v.isValid() && v != before) {
+        QString why;
+        if (!acceptEntry(b.decl, v, why)) {
+            // Refused at the field: nothing is stored and the editor shows
+            // the field's value again.
+            showField(b);
+            CMessageHook::information(this, tr("Invalid entry"), why);
+            return false;
+        }
+    }
     if (!v.isValid() || !f->fromVariant(v)) {
         // Not a value of the field's kind: the field keeps its value and the
         // editor shows it again.
@@ -182,6 +232,58 @@ bool BaseTaxPage::storeField(const Binding &b)
         return false;
     }
     return f->toVariant() != before;
+}
+
+bool BaseTaxPage::acceptEntry(const FieldDecl &d, QVariant &v, QString &why) const
+{
+    const QString label = QString::fromUtf8(d.label);
+    switch (d.field->kind()) {
+    case FK_Float: {
+        const double a = v.toDouble();
+        if (!(a <= DoubleLineEdit::kMaxAmount && a >= -DoubleLineEdit::kMaxAmount)) {
+            why = tr("%1: the amount is too large for this field. The largest amount is %2.")
+                      .arg(label, DoubleLineEdit::format(DoubleLineEdit::kMaxAmount));
+            return false;
+        }
+        if (a < 0 && !(d.flags & FD_Signed)) {
+            why = tr("%1: this amount cannot be negative.").arg(label);
+            return false;
+        }
+        return true;
+    }
+    case FK_Date: {
+        const QDate date = v.toDate();
+        if ((d.flags & FD_BirthDate) && date.isValid()
+            && (date.year() < 1900 || date.year() > StyledDateEdit::kTaxYear)) {
+            why = tr("%1: a date of birth must be between 1900/01/01 and %2/12/31.")
+                      .arg(label)
+                      .arg(StyledDateEdit::kTaxYear);
+            return false;
+        }
+        return true;
+    }
+    case FK_String: {
+        if (!(d.flags & FD_Sin))
+            return true;
+        QString sin = v.toString().trimmed();
+        if (sin.isEmpty()) {
+            v = QString();
+            return true;
+        }
+        if (!CheckSIN(sin, true)) {
+            why = tr("%1: \"%2\" is not a valid social insurance number. A S.I.N. has nine digits and a "
+                     "check digit; please check the number.")
+                      .arg(label, sin);
+            return false;
+        }
+        // Kept as its nine digits, whatever separators were typed.
+        sin.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+        v = sin;
+        return true;
+    }
+    default:
+        return true;
+    }
 }
 
 void BaseTaxPage::GetDataFromDoc()

@@ -58,6 +58,12 @@ protected:
     // Binds an editor of one's own (QLineEdit, QCheckBox or QDateEdit) to a field.
     void bindEditor(QWidget *editor, const FieldDecl &d);
 
+    // The entry checks of an edited value: an amount within what the field
+    // shows and not negative unless the field is signed; a date of birth
+    // from 1900 to the tax year; a S.I.N. with a valid check digit (kept as
+    // its digits). False with the reason when the value is refused.
+    bool acceptEntry(const FieldDecl &d, QVariant &v, QString &why) const;
+
 private Q_SLOTS:
     void onEditFinished();
     void onDateChanged();

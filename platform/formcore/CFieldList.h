@@ -3,6 +3,7 @@
 // (role name, CRA line or box, label, section, flags) in its constructor; the
 // record, copy, comparison, role access and generic pages all come from here.
 #include "CBaseField.h"
+#include "FieldChoices.h"
 #include <QVariant>
 #include <vector>
 
@@ -16,6 +17,11 @@ enum FieldDeclFlag : quint32 {
     FD_Hidden = 0x0004,     // kept in the record, no editor on the page
     FD_Percent = 0x0008,    // a rate in percent
     FD_NotStored = 0x0010,  // neither written to nor read from the record
+    // What an editor accepts (entry checks of the pages):
+    FD_Signed = 0x0020,    // an amount that may be negative (a net figure, a gain or loss)
+    FD_Sin = 0x0040,       // a social insurance number (check digit)
+    FD_BirthDate = 0x0080, // a date of birth (1900 to the tax year)
+    // Bits 24 to 31 hold the field's choice list: FD_Choice(FC_...).
 };
 
 struct FieldDecl
@@ -28,6 +34,7 @@ struct FieldDecl
     CBaseField *field;
 
     bool isCalculated() const { return flags & FD_Calculated; }
+    FieldChoice choice() const { return FieldChoices::ofFlags(flags); }
 };
 
 class CFieldList
@@ -60,6 +67,9 @@ public:
 
 protected:
     void beginSection(const char *title) { m_section = title; }
+    // A text field named "sin" or "...Sin" is a S.I.N. and a date field named
+    // "dateOfBirth", "dob" or "...BirthDate"/"...DateOfBirth" a date of birth,
+    // without their flags being spelled out.
     void addField(CBaseField &f, const char *name, const char *line, const char *label, quint32 flags = FD_None);
     // A class whose record grew keeps reading the records written before:
     // given the field count such a record stores, the fields it held, in

@@ -1,4 +1,5 @@
 #include "CTaxData_Form.h"
+#include "FormTables.h"
 #include "GenericTaxPage.h"
 #include "CBoolField.h"
 #include "CDateField.h"
@@ -61,7 +62,13 @@ bool CTaxData_Form::Serialize(int, const CString &, MyDataStream &ar)
 
 void CTaxData_Form::GetDisplayName(CString &out)
 {
-    out = CString::Formatted("Form %d", int(m_sType));
+    // The name the tables give the form ("Schedule 5", "T4"); the number only
+    // for a type the tables do not know.
+    const int type = m_sType;
+    const char *name = m_iKind == FROM_SLIP     ? getSlipName(type)
+                       : m_iKind == FROM_WIZARD ? getTaxWizardName(type)
+                                                : getFormShortName(type);
+    out = name && *name ? CString(name) : CString::Formatted("Form %d", type);
 }
 
 // One page built from the declared fields; none when no field is shown. The

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // The base of every form, slip, note and wizard data object.
 #include <QObject>
 #include <list>
@@ -50,6 +51,10 @@ public:
     // Writes or reads this object's record; returns false when reading failed.
     virtual bool Serialize(int version, const CString &fileText, MyDataStream &ar);
     virtual void GetDisplayName(CString &out);
+    // Roles its generic page shows first, under pageLeadTitle(), before the
+    // rest of the fields in their declared order. None by default.
+    virtual std::vector<const char *> pageLeadFields() const { return {}; }
+    virtual QString pageLeadTitle() const { return QString(); }
     virtual void Calculate();
     virtual void CalculateSlip();
     virtual void AnyMsgBeforeNetfile(std::list<CString> &out);

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 DlgMsgWithLink::DlgMsgWithLink(const QString &title, QWidget *parent) : BaseDialog(title, parent)
 {
@@ -54,6 +55,17 @@ void DlgMsgWithLink::setLink(const QString &url, const QString &text)
     m_lblLink->setVisible(!url.isEmpty());
 }
 
+void DlgMsgWithLink::fitToText()
+{
+    // The wrapped lines decide the height at the dialog's width; a caller's
+    // larger size is kept.
+    const QSize before = size();
+    adjustSize();
+    const int w = std::max(before.width(), width());
+    const int h = std::max({before.height(), height(), layout()->heightForWidth(w)});
+    resize(w, h);
+}
+
 QString DlgMsgWithLink::messageText() const
 {
     QStringList parts;
@@ -65,7 +77,10 @@ QString DlgMsgWithLink::messageText() const
 
 int DlgMsgWithLink::exec()
 {
-    const int r = CMessageHook::custom(windowTitle(), messageText(), QDialog::Accepted, [this] { return QDialog::exec(); });
+    const int r = CMessageHook::custom(windowTitle(), messageText(), QDialog::Accepted, [this] {
+        fitToText();
+        return QDialog::exec();
+    });
     setResult(r);
     return r;
 }

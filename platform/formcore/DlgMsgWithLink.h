@@ -22,6 +22,9 @@ public:
     // What the message hook records: the lines and the link, one per line.
     QString messageText() const;
 
+    // Sizes the dialog so every line shows whole (exec does it before showing).
+    void fitToText();
+
     // 1 when closed with OK, 0 otherwise; scripted answers are those values.
     int exec() override;
 

@@ -12,6 +12,9 @@ class DoubleLineEdit : public QLineEdit
 public:
     explicit DoubleLineEdit(QWidget *parent = nullptr);
 
+    // The largest amount a field takes and shows whole.
+    static constexpr double kMaxAmount = 999999999.99;
+
     void setValue(double v);
     // The typed amount; 0 for an empty text. ok is false when the text is not an amount.
     double value(bool *ok = nullptr) const;

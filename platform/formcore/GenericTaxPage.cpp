@@ -51,36 +51,34 @@ GenericTaxPage::GenericTaxPage(CTaxData_Form *form, QWidget *parent) : BaseTaxPa
     outer->setContentsMargins(12, 8, 12, 8);
     outer->setSpacing(8);
 
-    const char *section = nullptr;
     QGridLayout *grid = nullptr;
     int row = 0;
-    for (const FieldDecl &d : form->fieldDecls()) {
-        if (d.flags & FD_Hidden)
-            continue;
-        if (!grid || std::strcmp(section, d.section) != 0) {
-            section = d.section;
-            auto *box = new QGroupBox(QString::fromUtf8(section), this);
-            // Its own sheet keeps the title clear of the rows whatever sheet
-            // the window gives the page.
-            box->setStyleSheet(QString::fromLatin1(kGroupStyle));
-            grid = new QGridLayout(box);
-            grid->setHorizontalSpacing(12);
-            grid->setVerticalSpacing(4);
-            grid->setColumnStretch(1, 1);
-            outer->addWidget(box);
-            row = 0;
-        }
+    auto openGroup = [&](const QString &title) {
+        auto *box = new QGroupBox(title, this);
+        // Its own sheet keeps the title clear of the rows whatever sheet
+        // the window gives the page.
+        box->setStyleSheet(QString::fromLatin1(kGroupStyle));
+        grid = new QGridLayout(box);
+        grid->setHorizontalSpacing(12);
+        grid->setVerticalSpacing(4);
+        grid->setColumnStretch(1, 1);
+        outer->addWidget(box);
+        row = 0;
+    };
+    auto addRow = [&](const FieldDecl &d) {
         auto *line = new QLabel(lineText(d, slip), this);
         line->setObjectName(QStringLiteral("line_") + QString::fromUtf8(d.name));
         line->setTextFormat(Qt::PlainText);
-        // Sized in ems so the column lines up across sections at any font size.
-        line->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; min-width: 6em; }"));
+        // Sized in ems so the column lines up across sections at any font size;
+        // a field with no line or box leaves the column to the others.
+        line->setStyleSheet(line->text().isEmpty() ? QStringLiteral("QLabel { font-weight: bold; }")
+                                                   : QStringLiteral("QLabel { font-weight: bold; min-width: 4.5em; }"));
 
         auto *label = new QLabel(QString::fromUtf8(d.label), this);
         label->setObjectName(QStringLiteral("label_") + QString::fromUtf8(d.name));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
-        label->setMinimumWidth(120);
+        label->setMinimumWidth(80);
 
         QWidget *editor = createEditor(d);
         label->setBuddy(editor);
@@ -88,6 +86,36 @@ GenericTaxPage::GenericTaxPage(CTaxData_Form *form, QWidget *parent) : BaseTaxPa
         grid->addWidget(label, row, 1, Qt::AlignVCenter);
         grid->addWidget(editor, row, 2, Qt::AlignRight | Qt::AlignVCenter);
         ++row;
+    };
+
+    // The rows the form puts first, in its order.
+    std::vector<const FieldDecl *> lead;
+    for (const char *role : form->pageLeadFields())
+        if (const FieldDecl *d = form->findDecl(role))
+            if (!(d->flags & FD_Hidden))
+                lead.push_back(d);
+    if (!lead.empty()) {
+        openGroup(form->pageLeadTitle());
+        for (const FieldDecl *d : lead)
+            addRow(*d);
+        grid = nullptr;
+    }
+    auto isLead = [&](const FieldDecl &d) {
+        for (const FieldDecl *l : lead)
+            if (l->field == d.field)
+                return true;
+        return false;
+    };
+
+    const char *section = nullptr;
+    for (const FieldDecl &d : form->fieldDecls()) {
+        if ((d.flags & FD_Hidden) || isLead(d))
+            continue;
+        if (!grid || std::strcmp(section, d.section) != 0) {
+            section = d.section;
+            openGroup(QString::fromUtf8(section));
+        }
+        addRow(d);
     }
     outer->addStretch(1);
 }

@@ -1,4 +1,5 @@
 #include "StyledDateEdit.h"
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
@@ -17,6 +18,8 @@ StyledDateEdit::StyledDateEdit(QWidget *parent) : QDateEdit(parent)
     setSpecialValueText(QStringLiteral(" "));
     setFocusPolicy(Qt::StrongFocus);
     setDate(blankDate());
+    if (QCalendarWidget *cal = calendarWidget())
+        cal->installEventFilter(this);
 }
 
 void StyledDateEdit::setDateValue(const QDate &d)
@@ -47,5 +50,27 @@ void StyledDateEdit::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    // A digit typed into a blank box starts a date: the box takes the first
+    // day of the tax year and the digit goes into the year, so "20240315"
+    // or "2024/03/15" gives that date.
+    const QString typed = e->text();
+    if (isBlank() && !isReadOnly() && typed.size() == 1 && typed.at(0).isDigit()) {
+        {
+            const QSignalBlocker block(this);
+            setDate(QDate(kTaxYear, 1, 1));
+        }
+        setSelectedSection(QDateTimeEdit::YearSection);
+    }
     QDateEdit::keyPressEvent(e);
+}
+
+bool StyledDateEdit::eventFilter(QObject *watched, QEvent *e)
+{
+    // The pop-up shows the box's date; a blank box would open it in 1752.
+    if (watched == calendarWidget() && e->type() == QEvent::Show && isBlank()) {
+        QCalendarWidget *cal = calendarWidget();
+        const QSignalBlocker block(cal);
+        cal->setCurrentPage(kTaxYear, 1);
+    }
+    return QDateEdit::eventFilter(watched, e);
 }

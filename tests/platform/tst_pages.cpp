@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -35,6 +36,9 @@
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
 #include "StyledDateEdit.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_Slip_T4.h"
+#include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "WizardBase.h"
 #include "dlgGeneralInput.h"
@@ -57,7 +61,8 @@ public:
         addField(m_income, "EmploymentIncome", "10100", "Employment income (box 14 of all T4 slips)");
         addField(m_rental, "RentalIncome", "12600",
                  "Net rental income from real estate in Canada, after capital cost allowance and the "
-                 "share of the expenses of co-owners, as shown on your statement of real estate rentals");
+                 "share of the expenses of co-owners, as shown on your statement of real estate rentals",
+                 FD_Signed);
         addField(m_total, "TotalIncome", "15000", "Total income", FD_Calculated);
         beginSection("Questions");
         addField(m_resident, "Resident", "", "Were you a resident of Canada at any time in 2024?");
@@ -643,6 +648,250 @@ private slots:
         QCOMPARE(data.m_double.value(), 25.0); // display amounts are never stored
     }
 
+
+    void choicesStoreTheCodeAndShowItsName()
+    {
+        TaxData_T1New t1;
+        t1.maritalStatus = 5;
+        t1.citizenshipAnswer = 0;
+        std::unique_ptr<BaseTaxPage> page(onlyPage(t1));
+        QVERIFY(page);
+        page->syncData();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        auto *marital = qobject_cast<QComboBox *>(page->editorFor("maritalStatus"));
+        QVERIFY(marital);
+        QCOMPARE(marital->currentText(), "Single");
+        // The list runs -1 (none), 0 married ... 5 single: one step up from
+        // single is separated, code 4.
+        QSignalSpy spy(page.get(), &BaseTaxPage::signalCalc);
+        marital->setFocus();
+        QTest::keyClick(marital, Qt::Key_Up);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(t1.maritalStatus.value(), 4);
+
+        // The return's questions: 1 yes, 2 no.
+        auto *citizen = qobject_cast<QComboBox *>(page->editorFor("citizenshipAnswer"));
+        QVERIFY(citizen);
+        QCOMPARE(citizen->currentText(), QString());
+        citizen->setFocus();
+        QTest::keyClick(citizen, Qt::Key_Down);
+        QTest::keyClick(citizen, Qt::Key_Down);
+        QCOMPARE(t1.citizenshipAnswer.value(), 2);
+        // The foreign-property question is stored as 0 for yes.
+        t1.foreignPropertyAnswer = 1;
+        // A yes/no flag is a check box storing 1 or 0.
+        auto *amended = qobject_cast<QCheckBox *>(page->editorFor("amendedFlag"));
+        QVERIFY(amended);
+        QTest::mouseClick(amended, Qt::LeftButton, {}, amended->rect().center());
+        QCOMPARE(t1.amendedFlag.value(), 1);
+
+        // Another page of the same form (a reload) shows the names.
+        t1.provinceOfResidence = PROV_NR_217;
+        t1.maritalStatus = 9; // no name: shown as its number and kept
+        std::unique_ptr<BaseTaxPage> again(onlyPage(t1));
+        again->syncData();
+        QCOMPARE(qobject_cast<QComboBox *>(again->editorFor("maritalStatus"))->currentText(), "9");
+        QCOMPARE(qobject_cast<QComboBox *>(again->editorFor("citizenshipAnswer"))->currentText(), "No");
+        QCOMPARE(qobject_cast<QComboBox *>(again->editorFor("foreignPropertyAnswer"))->currentText(), "No");
+        QCOMPARE(qobject_cast<QComboBox *>(again->editorFor("provinceOfResidence"))->currentText(),
+                 "Non-resident electing under section 217");
+        QVERIFY(qobject_cast<QCheckBox *>(again->editorFor("amendedFlag"))->isChecked());
+        again->storeToForm();
+        QCOMPARE(t1.maritalStatus.value(), 9);
+        QCOMPARE(t1.amendedFlag.value(), 1);
+        // The same names for the tree and printouts.
+        QCOMPARE(FieldChoices::displayText(*t1.findDecl("citizenshipAnswer")), "No");
+        QCOMPARE(FieldChoices::displayText(*t1.findDecl("provinceOfResidence")),
+                 "Non-resident electing under section 217");
+
+        // The T4's province of employment is a list of the provinces (code 9 Ontario).
+        TaxData_Slip_T4 t4;
+        t4.province = PROV_ON;
+        std::unique_ptr<BaseTaxPage> slip(onlyPage(t4));
+        slip->syncData();
+        auto *prov = qobject_cast<QComboBox *>(slip->editorFor("province"));
+        QVERIFY(prov);
+        QCOMPARE(prov->currentText(), "Ontario");
+        QCOMPARE(prov->count(), 14); // none and the 13 provinces and territories
+        QVERIFY(qobject_cast<QCheckBox *>(slip->editorFor("cppExempt")));
+    }
+
+    void typedDateIsStored()
+    {
+        IncomeForm form;
+        std::unique_ptr<BaseTaxPage> page(onlyPage(form));
+        page->syncData();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        auto *date = qobject_cast<StyledDateEdit *>(page->editorFor("BirthDate"));
+        QVERIFY(date && date->isBlank());
+        date->setFocus();
+        QTest::keyClicks(date, "19600102");
+        QTest::keyClick(date, Qt::Key_Return);
+        QCOMPARE(form.m_birth.value(), QDate(1960, 1, 2));
+        QCOMPARE(date->text(), "1960/01/02");
+        // Clearing gives a blank date again.
+        date->selectAll();
+        QTest::keyClick(date, Qt::Key_Delete);
+        QTest::keyClick(date, Qt::Key_Return);
+        QVERIFY(date->isBlank());
+        QVERIFY(!form.m_birth.value().isValid());
+        // The calendar of a blank box opens in the tax year, not in 1752.
+        QVERIFY(date->calendarWidget());
+        QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() - 6, date->height() / 2)); // the arrow
+        QTRY_VERIFY(date->calendarWidget()->isVisible());
+        QCOMPARE(date->calendarWidget()->yearShown(), 2024);
+        QTest::keyClick(date->calendarWidget(), Qt::Key_Escape);
+        QVERIFY(date->isBlank());
+    }
+
+    void entryChecksRefuseAndKeep_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("negative union dues") << "unionDues" << "-50" << "cannot be negative";
+        QTest::newRow("negative RRSP deduction") << "rrspDeduction" << "-1" << "cannot be negative";
+        QTest::newRow("too large") << "employmentIncome" << "1000000000" << "too large";
+        // 046 454 286 is valid: doubling every second digit gives
+        // 0+8+6+8+5+8+2+16->7+6 = 50, a multiple of 10. Ending in 7 makes 51.
+        QTest::newRow("S.I.N. check digit") << "sin" << "046454287" << "not a valid social insurance number";
+    }
+    void entryChecksRefuseAndKeep()
+    {
+        QFETCH(QString, role);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        TaxData_T1New t1;
+        t1.sin = "046454286";
+        TaxData_T1New before;
+        before.CopyFrom(&t1);
+        std::unique_ptr<BaseTaxPage> page(onlyPage(t1));
+        page->syncData();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QSignalSpy spy(page.get(), &BaseTaxPage::signalCalc);
+        auto *edit = qobject_cast<QLineEdit *>(page->editorFor(role));
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!t1.IsDifferent(&before));
+        QCOMPARE(CMessageHook::shown().size(), 1);
+        QVERIFY2(CMessageHook::lastText().contains(message), qPrintable(CMessageHook::lastText()));
+        // The editor shows the field's value again.
+        QCOMPARE(edit->text(), role == "sin" ? QString("046454286") : QString());
+    }
+
+    void entryChecksAccept()
+    {
+        TaxData_T1New t1;
+        std::unique_ptr<BaseTaxPage> page(onlyPage(t1));
+        page->syncData();
+        page->show();
+        auto type = [&](const char *role, const char *text) {
+            auto *edit = qobject_cast<QLineEdit *>(page->editorFor(role));
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, Qt::Key_Return);
+        };
+        type("sin", "046 454 286");
+        QCOMPARE(QString(t1.sin.value()), "046454286"); // kept as its digits
+        type("netRental", "-1,200");
+        QCOMPARE(t1.netRental.value(), -1200.0); // a rental loss
+        type("employmentIncome", "999999999.99");
+        QCOMPARE(t1.employmentIncome.value(), 999999999.99);
+        QVERIFY(CMessageHook::shown().isEmpty());
+        // The largest amount is shown whole in its editor.
+        auto *income = qobject_cast<QLineEdit *>(page->editorFor("employmentIncome"));
+        QCOMPARE(income->text(), "999,999,999.99");
+        QVERIFY(income->fontMetrics().horizontalAdvance(income->text()) < income->width());
+
+        // A date of birth from 1900 to 2024.
+        auto *dob = qobject_cast<StyledDateEdit *>(page->editorFor("dateOfBirth"));
+        QVERIFY(dob);
+        dob->setFocus();
+        QTest::keyClicks(dob, "20250101");
+        QTest::keyClick(dob, Qt::Key_Return);
+        QVERIFY(!t1.dateOfBirth.value().isValid());
+        QVERIFY(CMessageHook::lastText().contains("1900/01/01 and 2024/12/31"));
+        QVERIFY(dob->isBlank());
+    }
+
+    void resultPageLeadsWithTheOutcome()
+    {
+        TaxData_T1KSNew ks;
+        ks.totalIncome = 60000;
+        ks.refund = 161.62;
+        std::unique_ptr<BaseTaxPage> page(onlyPage(ks));
+        QVERIFY(page);
+        page->syncData();
+        page->resize(900, 700);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        const auto boxes = page->findChildren<QGroupBox *>();
+        QVERIFY(!boxes.isEmpty());
+        QGroupBox *first = boxes.first();
+        for (QGroupBox *b : boxes)
+            if (b->y() < first->y())
+                first = b;
+        QCOMPARE(first->title(), "Result of the return");
+        // Its rows from the top.
+        QList<QPair<int, QString>> rows;
+        for (QLabel *l : page->findChildren<QLabel *>())
+            if (l->objectName().startsWith("label_") && first->geometry().contains(l->mapTo(page.get(), QPoint())))
+                rows.append({l->mapTo(page.get(), QPoint()).y(), l->objectName().mid(6)});
+        std::sort(rows.begin(), rows.end());
+        QStringList order;
+        for (const auto &r : rows)
+            order << r.second;
+        QCOMPARE(order, QStringList({"totalIncome", "netIncome", "taxableIncome", "netFederalTax",
+                                     "nonResidentSurtax", "totalPayable", "totalTaxDeducted", "refund",
+                                     "balanceOwing"}));
+        QCOMPARE(qobject_cast<QLineEdit *>(page->editorFor("refund"))->text(), "161.62");
+        // The password comes after the outcome.
+        QVERIFY(page->editorFor("password")->mapTo(page.get(), QPoint()).y() > first->geometry().bottom());
+
+        // Tabs name the form.
+        TaxData_Sch5 sch5;
+        std::unique_ptr<BaseTaxPage> p5(onlyPage(sch5));
+        QCOMPARE(p5->getTitle(), "Schedule 5");
+    }
+
+    void largeFontKeepsDatesAndAmountsWhole_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("12 pt") << 12;
+        QTest::newRow("20 pt") << 20; // the largest font size of the settings
+    }
+    void largeFontKeepsDatesAndAmountsWhole()
+    {
+        QFETCH(int, points);
+        IncomeForm form;
+        form.m_income = 999999999.99;
+        form.m_birth = QDate(2024, 12, 28);
+        form.Calculate(); // total 999,999,999.99 + 0
+        std::unique_ptr<BaseTaxPage> page(onlyPage(form));
+        page->setStyleSheet(QStringLiteral("QWidget {font-size: %1pt;}").arg(points));
+        page->syncData();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        for (const char *role : {"EmploymentIncome", "TotalIncome"}) {
+            auto *e = qobject_cast<QLineEdit *>(page->editorFor(role));
+            QCOMPARE(e->text(), "999,999,999.99");
+            QVERIFY2(e->fontMetrics().horizontalAdvance(e->text()) < e->width(), role);
+        }
+        auto *date = qobject_cast<StyledDateEdit *>(page->editorFor("BirthDate"));
+        QCOMPARE(date->text(), "2024/12/28");
+        QLineEdit *inner = date->findChild<QLineEdit *>();
+        QVERIFY(inner);
+        QVERIFY(inner->fontMetrics().horizontalAdvance(date->text()) < inner->width());
+    }
+
     void comboLists()
     {
         CT1ComboBox box;
@@ -828,6 +1077,26 @@ private slots:
         QVERIFY(!linkHtml.contains("<img") && !linkHtml.contains("<i>"));
         QVERIFY(linkHtml.contains("&amp;b=&quot;&gt;&lt;img"));
         QCOMPARE(link.findChild<QLabel *>("lblMsg1")->textFormat(), Qt::PlainText);
+
+        // A long message is shown whole: each wrapped label gets the height
+        // its lines need at its width.
+        bool whole = false;
+        whenModal([&](QWidget *dlg) {
+            whole = true;
+            for (QLabel *l : dlg->findChildren<QLabel *>())
+                if (l->isVisible())
+                    whole = whole && l->height() >= l->heightForWidth(l->width());
+            dlg->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        DlgMsgWithLink longer("Update Corvella", nullptr);
+        QString text;
+        for (int i = 0; i < 40; ++i)
+            text += QStringLiteral("A newer version of this edition is ready to download. ");
+        longer.setMsg1(text);
+        longer.setMsg2(text);
+        longer.setLink("https://127.0.0.1/download");
+        QCOMPARE(longer.exec(), int(QDialog::Accepted));
+        QVERIFY(whole);
     }
 };
 

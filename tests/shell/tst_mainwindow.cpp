@@ -84,7 +84,10 @@ private Q_SLOTS:
     void informationDialogs();
     void contextMenus_data();
     void contextMenus();
+    void storedGeometry_data();
     void storedGeometry();
+    void windowFitsItsScreen();
+    void modifiedMarkerFollowsTheReturn();
 
 private:
     MainWindow *window() { return MainWindow::getInstance(); }
@@ -168,23 +171,23 @@ void TestMainWindow::actionTable_data()
     row("actionOpen_File", "Open Return", "menuCorvella", Always);
     row("actionImport_Prior_Year_s_Return", "Import Prior Year's Return", "menuCorvella", Always);
     row("actionSave_Return", "Save Return", "menuCorvella", WithReturn);
-    row("actionSave_Return_As", "Save Return As", "menuCorvella", Always);
+    row("actionSave_Return_As", "Save Return As", "menuCorvella", WithReturn);
     row("actionFind_Return_Files", "Find Return Files", "menuCorvella", Always);
     row("actionClose_Return", "Close Return", "menuCorvella", WithReturn);
     row("actionPreference", "Preference", "menuCorvella", Always);
-    row("actionSet_Return_for_ReFile", "Set Return for ReFile", "menuCorvella", WithReturn);
-    row("actionUn_set_Return_for_ReFile", "Un-set Return for ReFile", "menuCorvella", Always);
+    row("actionSet_Return_for_ReFile", "Set Return for ReFile", "menuCorvella", Never);
+    row("actionUn_set_Return_for_ReFile", "Un-set Return for ReFile", "menuCorvella", Never);
     row("actionAuto_Fill_AFR", "Auto-Fill (AFR)", "menuCorvella", Always);
     row("actionExpress_NOA", "View NOA", "menuCorvella", Always);
-    row("actionChange_Tax_Province", "Change Tax Province", "menuCorvella", Always);
+    row("actionChange_Tax_Province", "Change Tax Province", "menuCorvella", WithReturn);
     row("actionCouple_Returns_2to1", "Couple Returns (2to1)", "menuCorvella", Always);
     row("actionDe_Couple_Return_1to2", "De-Couple Return", "menuCorvella", WithReturn);
     row("actionQuit", "Quit", "menuCorvella", Always);
-    row("actionRemove_Selected_Slip", "Remove Selected Tax Slip/Note", "menuSlips", Always);
-    row("actionShare_slip_with_spouse", "Share slip with spouse", "menuSlips", Always);
-    row("actionUn_share_slip_with_spouse", "Un-share slip with spouse", "menuSlips", Always);
+    row("actionRemove_Selected_Slip", "Remove Selected Tax Slip/Note", "menuSlips", WithReturn);
+    row("actionShare_slip_with_spouse", "Share slip with spouse", "menuSlips", WithReturn);
+    row("actionUn_share_slip_with_spouse", "Un-share slip with spouse", "menuSlips", WithReturn);
     row("actionAdd_a_tax_note", "Add a tax note", "menuSlips", WithReturn);
-    row("actionSlip_summary", "Slip Summary", "menuSlips", Always);
+    row("actionSlip_summary", "Slip Summary", "menuSlips", WithReturn);
     row("actionAdd_PRPP_slip", "Add PRPP slip", "menuSlips", Always);
     row("actionAdd_RC62_slip", "Add RC62 slip", "menuSlips", Always);
     row("actionAdd_RC210_slip", "Add RC210 slip", "menuSlips", Always);
@@ -209,15 +212,15 @@ void TestMainWindow::actionTable_data()
     row("actionAdd_T5008_slip", "Add T5008 slip", "menuSlips", Always);
     row("actionAdd_T5013_slip", "Add T5013 slip", "menuSlips", Always);
     row("actionAdd_NR4_slip", "Add NR4 slip", "menuSlips", Always);
-    row("actionRemove_Selected_Form_Schedule", "Remove Selected Form/Schedule", "menuForms", Always);
+    row("actionRemove_Selected_Form_Schedule", "Remove Selected Form/Schedule", "menuForms", WithReturn);
     row("actionAdd_a_Tax_Form", "Add a Tax Form ...", "menuForms", WithReturn);
     row("actionArrange_Order_of_Tax_Forms", "Arrange Order of Tax Forms ...", "menuForms", WithReturn);
     row("actionShare_Form_to_Spouse", "Share form to spouse's return", "menuForms", WithReturn);
-    row("actionUn_share_form_with_spouse", "Un-share form with spouse's return", "menuForms", Always);
+    row("actionUn_share_form_with_spouse", "Un-share form with spouse's return", "menuForms", WithReturn);
     row("actionBackground_Color", "Background Color ...", "menuView", Always);
     row("actionSmall", "Make Font Smaller", "menuView", Always);
     row("actionLarge", "Make Font Larger", "menuView", Always);
-    row("actionMaximize_View", "Maximize View", "menuView", Always);
+    row("actionMaximize_View", "Maximize View", "menuView", WithReturn);
     row("actionWelcome", "Welcome", "menuWindows", Always);
     row("actionTax_Planning", "Tax Planning", "menuPlanning_Optimize", WithReturn);
     row("actionOptimize", "Optimize", "menuPlanning_Optimize", WithReturn);
@@ -251,7 +254,15 @@ void TestMainWindow::actionTable()
     QCOMPARE(all.size(), 1);
     QAction *a = all.first();
     QCOMPARE(a->text(), text);
-    QVERIFY(a->shortcut().isEmpty());
+    // The file commands have the platform's keys, nothing else has a key.
+    static const QHash<QString, QKeySequence::StandardKey> keys{
+        {"actionNew", QKeySequence::New},           {"actionOpen_File", QKeySequence::Open},
+        {"actionSave_Return", QKeySequence::Save},  {"actionSave_Return_As", QKeySequence::SaveAs},
+        {"actionClose_Return", QKeySequence::Close}, {"actionQuit", QKeySequence::Quit}};
+    if (keys.contains(name))
+        QCOMPARE(a->shortcut(), QKeySequence(keys.value(name)));
+    else
+        QVERIFY(a->shortcut().isEmpty());
     QCOMPARE(a->toolTip(), QAction(a->text()).toolTip()); // none of its own
     QVERIFY(a->statusTip().isEmpty());
     QCOMPARE(a->isCheckable(), name == "actionMedium");
@@ -336,7 +347,7 @@ void TestMainWindow::titleAndStatus()
     StubReturnWindow *a = openStub(QStringLiteral("/home/u/Documents/smith.r24"));
     QVERIFY(a);
     QCOMPARE(stack()->currentWidget(), a);
-    QCOMPARE(window()->windowTitle(), kProduct + QStringLiteral(" - /home/u/Documents/smith.r24"));
+    QCOMPARE(window()->windowTitle(), kProduct + QStringLiteral(" - /home/u/Documents/smith.r24[*]"));
     QCOMPARE(third->text(), QStringLiteral("Refund: $0.00"));
     window()->showReturnResultInStatus(CString("Balance owing: $12.00"));
     QCOMPARE(third->text(), QStringLiteral("Balance owing: $12.00"));
@@ -363,9 +374,10 @@ void TestMainWindow::welcomeWithTwoReturns()
 
     a->showAction()->trigger();
     QCOMPARE(stack()->currentWidget(), a);
-    QCOMPARE(window()->windowTitle(), kProduct + QStringLiteral(" - a.r24"));
+    QCOMPARE(window()->windowTitle(), kProduct + QStringLiteral(" - a.r24[*]"));
     for (QAction *r : window()->returnBoundActions())
-        QVERIFY2(r->isEnabled(), qPrintable(r->objectName()));
+        if (r->objectName() != "actionSet_Return_for_ReFile") // re-filing is not built
+            QVERIFY2(r->isEnabled(), qPrintable(r->objectName()));
     for (const char *never : {"actionSend_T183_for_E_Signature", "actionSend_E_Auth_for_E_Signature",
                               "actionSubmit_E_Auth_former_T1013", "actionSubmit_PAD_Pre_authorized_Debit"})
         QVERIFY(!action(never)->isEnabled());
@@ -636,21 +648,80 @@ void TestMainWindow::contextMenus()
         QCOMPARE(a->parent(), window()); // the window's own actions
 }
 
+void TestMainWindow::modifiedMarkerFollowsTheReturn()
+{
+    StubReturnWindow *a = openStub(QStringLiteral("a.r24"));
+    QVERIFY(a);
+    QVERIFY(!window()->isWindowModified());
+    // A recalculation after an edit reports the return changed.
+    a->changed = true;
+    window()->showReturnResultInStatus(CString("Refund: $1.00"));
+    QVERIFY(window()->isWindowModified());
+    // The start page shows no return's marker; back on the return it shows again.
+    window()->actionShowWelcome();
+    QVERIFY(!window()->isWindowModified());
+    a->showAction()->trigger();
+    QVERIFY(window()->isWindowModified());
+    a->changed = false; // saved
+    window()->syncWndTitleAndStatus();
+    QVERIFY(!window()->isWindowModified());
+    // A long status text keeps the panes' shares of the bar.
+    const int firstWidth = statusLabel(0)->width();
+    window()->showReturnResultInStatus(CString(QString(400, QLatin1Char('x'))));
+    QCoreApplication::processEvents();
+    QCOMPARE(statusLabel(0)->width(), firstWidth);
+}
+
+void TestMainWindow::storedGeometry_data()
+{
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("avail");
+    QTest::addColumn<QRect>("placed");
+    const QRect big(0, 0, 1440, 900), small(0, 0, 768, 480);
+    // Fits: kept as stored.
+    QTest::newRow("fits") << QRect(40, 70, 900, 600) << big << QRect(40, 70, 900, 600);
+    // 1440 x 900 stored, 768 x 480 screen: the screen's size, at its corner.
+    QTest::newRow("larger than the screen") << QRect(0, 0, 1440, 900) << small << QRect(0, 0, 768, 480);
+    // Right size but off the right edge: centred, (1440 - 900) / 2 = 270 and
+    // (900 - 600) / 2 = 150.
+    QTest::newRow("off the screen") << QRect(2000, 70, 900, 600) << big << QRect(270, 150, 900, 600);
+    // Second screen to the right at x 1440: 1440 + (1440 - 1000) / 2 = 1660,
+    // (900 - 900) / 2 = 0 after the height is cut to 900.
+    QTest::newRow("taller than a second screen")
+        << QRect(1500, 0, 1000, 1200) << QRect(1440, 0, 1440, 900) << QRect(1660, 0, 1000, 900);
+}
+
 void TestMainWindow::storedGeometry()
 {
-    CT1AppConfig &config = TabWndApp::getMainApp()->getConfig();
-    config.LeftX = 40;
-    config.LeftY = 70;
-    config.Width = 900;
-    config.Height = 600;
-    window()->applyStoredGeometry();
-    QCOMPARE(window()->geometry(), QRect(40, 70, 900, 600));
-    QCOMPARE(window()->minimumSize(), QSize(768, 480));
+    QFETCH(QRect, stored);
+    QFETCH(QRect, avail);
+    QFETCH(QRect, placed);
+    QCOMPARE(MainWindow::fitRect(stored, avail), placed);
+}
 
-    config.Width = 500;
-    config.Height = 300;
+void TestMainWindow::windowFitsItsScreen()
+{
+    const QRect avail = window()->screen()->availableGeometry();
+    CT1AppConfig &config = TabWndApp::getMainApp()->getConfig();
+    // A place that fits is kept.
+    config.LeftX = avail.x() + 10;
+    config.LeftY = avail.y() + 20;
+    config.Width = 770;
+    config.Height = 500;
     window()->applyStoredGeometry();
-    QCOMPARE(window()->size(), QSize(768, 480));
+    QCOMPARE(window()->geometry(), QRect(avail.x() + 10, avail.y() + 20, 770, 500));
+    // A place stored on a larger screen fits this one.
+    config.LeftX = 100;
+    config.LeftY = 100;
+    config.Width = avail.width() + 600;
+    config.Height = avail.height() + 400;
+    window()->applyStoredGeometry();
+    QVERIFY2(avail.contains(window()->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                   .arg(window()->x())
+                                                                   .arg(window()->y())
+                                                                   .arg(window()->width())
+                                                                   .arg(window()->height())));
+    QCOMPARE(window()->minimumSize(), QSize(768, 480).boundedTo(avail.size()));
 }
 
 int main(int argc, char **argv)

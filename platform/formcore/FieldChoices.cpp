@@ -1,0 +1,53 @@
+#include "FieldChoices.h"
+#include "CFieldList.h"
+#include "FormTables.h"
+#include "TaxEnums.h"
+
+std::vector<FieldChoices::Item> FieldChoices::items(FieldChoice c)
+{
+    auto tr = [](const char *s) { return QString::fromUtf8(s); };
+    switch (c) {
+    case FC_None:
+        break;
+    case FC_Check:
+        return {{0, tr("No")}, {1, tr("Yes")}};
+    case FC_YesNo:
+        return {{0, QString()}, {1, tr("Yes")}, {2, tr("No")}};
+    case FC_YesIsZero:
+        return {{0, tr("Yes")}, {1, tr("No")}};
+    case FC_Marital:
+        return {{-1, QString()},          {0, tr("Married")},  {1, tr("Living common-law")}, {2, tr("Widowed")},
+                {3, tr("Divorced")},      {4, tr("Separated")}, {5, tr("Single")}};
+    case FC_Language:
+        return {{0, tr("English")}, {1, tr("French")}};
+    case FC_Province:
+    case FC_Jurisdiction: {
+        std::vector<Item> v{{PROV_NONE, QString()}};
+        const int last = c == FC_Province ? int(PROV_YT) : int(PROV_NR_217);
+        for (int code = PROV_AB; code <= last; ++code)
+            v.emplace_back(code, QString::fromUtf8(getProvName(code)));
+        return v;
+    }
+    }
+    return {};
+}
+
+QString FieldChoices::text(FieldChoice c, int code)
+{
+    for (const Item &i : items(c))
+        if (i.first == code)
+            return i.second;
+    return QString::number(code);
+}
+
+QString FieldChoices::displayText(const FieldDecl &d)
+{
+    const FieldChoice c = ofFlags(d.flags);
+    if (!d.field)
+        return QString();
+    if (d.field->kind() == FK_Bool)
+        return text(FC_Check, d.field->toVariant().toBool() ? 1 : 0);
+    if (c != FC_None && d.field->kind() == FK_Int)
+        return text(c, d.field->toVariant().toInt());
+    return d.field->toText();
+}
