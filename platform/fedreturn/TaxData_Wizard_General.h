@@ -10,8 +10,8 @@
     SECTION("About you") \
     FIELD(Int, answer1, "", "Are you a Canadian citizen?", FD_Choice(FC_YesNo)) \
     FIELD(Int, answer2, "", "May the CRA give your information to Elections Canada?", FD_Choice(FC_YesNo)) \
-    FIELD(Int, answer3, "", "Did you own foreign property costing more than $100,000?", FD_Choice(FC_YesNo)) \
-    FIELD(Int, answer4, "", "Is this the first return you file with the CRA?", FD_Choice(FC_YesNo)) \
+    FIELD(Int, answer3, "", "Did you own foreign property costing more than $100,000?", FD_Choice(FC_YesIsZero)) \
+    FIELD(Int, answer4, "", "Have you filed a return with the CRA before?", FD_Choice(FC_YesNo)) \
     FIELD(Int, answer5, "", "Do you want to register as an organ donor?", FD_Choice(FC_YesNo)) \
     SECTION("Payments") \
     FIELD(Amt, amount1, "47600", "Tax paid by instalments", FD_None) \
@@ -21,7 +21,7 @@
     FIELD(Amt, donation2, "", "Gifts of certified cultural or ecological property", FD_None) \
     SECTION("Other") \
     FIELD(Amt, amount3, "", "Federal political contributions", FD_None) \
-    FIELD(Int, answer6, "", "Do you have a disability certificate (Form T2201)?", FD_Choice(FC_YesNo)) \
+    FIELD(Int, answer6, "", "Do you have a disability certificate (Form T2201)?", FD_Choice(FC_Check)) \
     FIELD(Int, answer7, "", "Were you a student in 2024?", FD_Choice(FC_YesNo))
 
 class TaxData_Wizard_General : public CTaxData_Form

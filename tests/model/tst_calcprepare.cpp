@@ -4,6 +4,7 @@
 #include "CTaxData_RC71.h"
 #include "CTaxData_T1DD.h"
 #include "CWizData_Dependant.h"
+#include "FieldChoices.h"
 #include "FormTypes.h"
 #include "MyDataStream.h"
 #include "TaxData_Sch6.h"
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void prefillRc71AndSchedule6();
     void wizardDependantNamesAndAmounts();
     void wizardDonationCreatesSchedule9();
+    void wizardAnswersMeanTheSameOnTheT1();
 };
 
 void TestCalcPrepare::init()
@@ -345,6 +347,37 @@ void TestCalcPrepare::wizardDonationCreatesSchedule9()
     w->donation1 = 250.0;
     r.p->ReadDataFromWizards(WIZ_GENERAL);
     QVERIFY(r.p->HasForm(FORM_SCH9));
+}
+
+// The general wizard page copies its answers into the T1 as stored codes, so
+// every answer the page offers must mean the same on the T1 it lands on: a
+// "No" to the disability question may not become a disability claim, a "Yes"
+// to foreign property must be the T1's own "Yes" (stored as 0).
+void TestCalcPrepare::wizardAnswersMeanTheSameOnTheT1()
+{
+    const std::pair<const char *, const char *> pairs[] = {
+        {"answer1", "citizenshipAnswer"}, {"answer2", "electionsAnswer"},
+        {"answer3", "foreignPropertyAnswer"}, {"answer4", "returningFiler"},
+        {"answer5", "organDonorAnswer"}, {"answer6", "disabilityClaim"}};
+    Return r;
+    auto *w = dynamic_cast<TaxData_Wizard_General *>(r.p->GetWizData(WIZ_GENERAL, true));
+    auto *t1 = dynamic_cast<TaxData_T1New *>(r.p->GetFormData(FORM_T1, false));
+    QVERIFY(w && t1);
+    for (const auto &[wiz, onT1] : pairs) {
+        const FieldDecl *wd = w->findDecl(wiz);
+        const FieldDecl *td = t1->findDecl(onT1);
+        QVERIFY2(wd && td, wiz);
+        for (const auto &[code, name] : FieldChoices::items(wd->choice())) {
+            w->setValue(wiz, code);
+            r.p->ReadDataFromWizards(WIZ_GENERAL);
+            QCOMPARE(t1->value(onT1).toInt(), code);
+            QCOMPARE(FieldChoices::text(td->choice(), code), FieldChoices::text(wd->choice(), code));
+        }
+    }
+    // The disability answer "No" leaves the person without the claim.
+    w->setValue("answer6", 0);
+    r.p->ReadDataFromWizards(WIZ_GENERAL);
+    QVERIFY(!t1->IsDisabled());
 }
 
 QTEST_GUILESS_MAIN(TestCalcPrepare)
