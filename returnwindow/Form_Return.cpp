@@ -620,6 +620,7 @@ int Form_Return::saveReturnFile(CString &path, bool backup)
 
 bool Form_Return::onCloseReturn(CString &path)
 {
+    saveCurFormDataToDoc(); // what is still in the shown page's editor belongs to the return
     QWidget *mainWidget = m_pHost ? m_pHost->hostWidget() : this;
     if (hasFileToSave()) {
         if (isChanged()) {

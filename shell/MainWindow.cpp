@@ -297,6 +297,9 @@ ReturnWindowBase *MainWindow::findOpenReturn(const QString &path) const
 bool MainWindow::closeChangedReturns()
 {
     for (ReturnWindowBase *w : returnWindows()) {
+        // an entry still in the shown page's editor counts as a change
+        if (auto *r = dynamic_cast<ReturnStructureCommands *>(w))
+            r->saveCurFormDataToDoc();
         if (!w->isChanged())
             continue;
         // asked in front, also when it was behind the start page or the other return

@@ -1,16 +1,19 @@
 // The main window with real return windows: what "Quit", closing the window
 // and "Remove Return" on the start page do to returns that are open.
 #include <QtTest>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
 #include "CFamilyTaxData.h"
+#include "BaseTaxPage.h"
 #include "CMessageHook.h"
 #include "FormTypes.h"
 #include "IndividualTaxData.h"
 #include "Form_Return.h"
 #include "MainWindow.h"
 #include "MainWindowReturnHost.h"
+#include "TaxData_T1New.h"
 #include "TabWndApp.h"
 #include "ViewIntroduction.h"
 #include "support/ReturnFixtures.h"
@@ -28,6 +31,7 @@ private Q_SLOTS:
     void quitAsks();
     void closingAsksAboutAReturnBehindTheStartPage();
     void removeReturnRefusesAnOpenFile();
+    void entryStillInItsEditorIsAskedAbout();
 
 private:
     MainWindow *window() { return MainWindow::getInstance(); }
@@ -186,6 +190,37 @@ void TestMainWindowReturns::removeReturnRefusesAnOpenFile()
     CMessageHook::pushAnswer(QMessageBox::Ok);
     QTest::mouseClick(del, Qt::LeftButton);
     QVERIFY(!QFile::exists(file));
+}
+
+// A figure typed into the shown page and not yet left (the editor still has
+// the focus) is part of the return: Quit asks about it, and Yes saves it.
+void TestMainWindowReturns::entryStillInItsEditorIsAskedAbout()
+{
+    Form_Return *w = m_host->presentAReturn(nullptr, RF::newSingle(QStringLiteral("Ida"), QStringLiteral("Typed")));
+    QVERIFY(w);
+    QFileInfo fi(path(QStringLiteral("typed.r24")));
+    w->setFilepath(&fi);
+    QCOMPARE(w->saveReturnFile(false), 0);
+    QApplication::processEvents();
+    QVERIFY(!w->isChanged());
+    BaseTaxPage *page = RF::shownPage(w);
+    QVERIFY(page);
+    auto *edit = qobject_cast<QLineEdit *>(page->editorFor(QStringLiteral("instalmentsPaid")));
+    QVERIFY(edit);
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("345"));
+
+    CMessageHook::pushAnswer(QMessageBox::Yes);
+    QCOMPARE(runQuit(), 0);
+    QCOMPARE(CMessageHook::shown().size(), 1);
+    QVERIFY(CMessageHook::lastText().startsWith(QStringLiteral("Do you want to save changed data")));
+    int r = -1;
+    std::unique_ptr<CFamilyTaxData> back(CFamilyTaxData::serializeFromFile(CString(path("typed.r24")), r));
+    QCOMPARE(r, 0);
+    QVERIFY(back);
+    auto *t1 = dynamic_cast<TaxData_T1New *>(back->getTaxpayer()->GetFormData(FORM_T1, false));
+    QVERIFY(t1);
+    QCOMPARE(double(t1->instalmentsPaid), 345.0);
 }
 
 int main(int argc, char **argv)
