@@ -1,6 +1,7 @@
 #include "CT1AppConfig.h"
 #include "CSecretCipher.h"
 #include "CSqliteDBManager.h"
+#include "QWebClient.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -72,6 +73,7 @@ CT1AppConfig::CT1AppConfig()
     NetfileSoftwareDate = "2025-03-27";
     EfileSoftwareDate = "2025-03-27";
     CorvellaWebServer = makerWebHost();
+    MaxReplyBytes = CString::number(QWebClient::kDefaultMaxReplyBytes);
     URL_SEND_RETURN_FILE = "/fileupload.php";
     URL_SEND_COMMENT = "/commentupload.php";
     LeftPaneSize = "270";
@@ -85,6 +87,7 @@ CT1AppConfig::CT1AppConfig()
         {QStringLiteral("EfileSoftwareDate"), &EfileSoftwareDate},
         {QStringLiteral("QuillonServer"), &QuillonServer},
         {QStringLiteral("CorvellaWebServer"), &CorvellaWebServer},
+        {QStringLiteral("MaxReplyBytes"), &MaxReplyBytes},
         {QStringLiteral("URL_SEND_RETURN_FILE"), &URL_SEND_RETURN_FILE},
         {QStringLiteral("URL_SEND_COMMENT"), &URL_SEND_COMMENT},
         {QStringLiteral("LeftPaneSize"), &LeftPaneSize},

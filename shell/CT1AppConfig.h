@@ -72,6 +72,7 @@ public:
     CString EfileSoftwareDate;
     CString QuillonServer;
     CString CorvellaWebServer;
+    CString MaxReplyBytes; // largest web reply taken, in bytes
     CString URL_SEND_RETURN_FILE;
     CString URL_SEND_COMMENT;
     CString LeftPaneSize;

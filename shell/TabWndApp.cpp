@@ -148,6 +148,10 @@ int TabWndApp::initApp()
         s_appTitle += QStringLiteral(" - Testing");
     // Only the test mode lets the web client trust a CA named by the environment.
     QWebClient::setTestMode(m_config.MODEDEBUG);
+    bool replyLimitOk = false;
+    const qint64 replyLimit = m_config.MaxReplyBytes.toLongLong(&replyLimitOk);
+    QWebClient::setDefaultMaxReplyBytes(replyLimitOk && replyLimit > 0 ? replyLimit
+                                                                        : QWebClient::kDefaultMaxReplyBytes);
     WriteRunLogFile(folders.toUtf8().constData());
 
     makeFolderExists(m_config.RetPath);

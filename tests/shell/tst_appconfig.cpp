@@ -79,7 +79,7 @@ void TestAppConfig::keysOfTheFile()
     CT1AppConfig c;
     QCOMPARE(c.textKeys(),
              QStringList({"NetfileSoftwareCode", "NetfileSoftwareDate", "EfileSoftwareCode", "EfileSoftwareDate",
-                          "QuillonServer", "CorvellaWebServer", "URL_SEND_RETURN_FILE", "URL_SEND_COMMENT",
+                          "QuillonServer", "CorvellaWebServer", "MaxReplyBytes", "URL_SEND_RETURN_FILE", "URL_SEND_COMMENT",
                           "LeftPaneSize", "PDFPATH", "XMLPATH", "BFORM_XMLPATH", "HTMLPATH",
                           "EFILEXML_TEMPLATE_PATH", "JAVACLASSPATH", "JAVAPROJPATH", "JVMPATH", "EOLSERVER",
                           "NETFILESERVER", "T1013SERVER", "TDDDataFile"}));

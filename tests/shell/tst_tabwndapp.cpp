@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "QWebClient.h"
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -144,7 +145,7 @@ void TestTabWndApp::laterStartKeepsRowsAndAddsNoFirstRunEvent()
 void TestTabWndApp::configurationFileOfTheRunFolder()
 {
     const QString ini = appData() + "/run/gr_path.ini";
-    QVERIFY(writeFile(ini, "MODEDEBUG=yes\nLeftPaneSize=300\nNETFILESERVER=127.0.0.1\n"));
+    QVERIFY(writeFile(ini, "MODEDEBUG=yes\nLeftPaneSize=300\nNETFILESERVER=127.0.0.1\nMaxReplyBytes=1048576\n"));
     CT1AppConfig &c = app()->getConfig();
     // what the earlier starts of this process filled in, empty as in a new process
     c.EOLSERVER.clear();
@@ -152,6 +153,7 @@ void TestTabWndApp::configurationFileOfTheRunFolder()
     QCOMPARE(app()->initApp(), 0);
     QVERIFY(c.MODEDEBUG);
     QCOMPARE(c.NETFILESERVER, CString("127.0.0.1"));
+    QCOMPARE(QWebClient::defaultMaxReplyBytes(), qint64(1048576)); // the web replies' limit
     QCOMPARE(c.EOLSERVER, CString(CT1AppConfig::craFilingHost(true)));
     QCOMPARE(c.TDDWEBSERVICE_URLPATH_NOA_2, CString("/CertTestNOAService"));
     QCOMPARE(TabWndApp::s_appTitle, QString("Corvella 2024 for NetFile - Testing"));
