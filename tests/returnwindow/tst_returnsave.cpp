@@ -83,14 +83,7 @@ private:
 
 void TestReturnSave::init()
 {
-    CMessageHook::setMode(CMessageHook::Scripted);
-    CMessageHook::clearScript();
-    CMessageHook::clearShown();
-    m_config.SaveBackup = 0;
-    m_config.RetPath = m_dir.path();
-    m_config.BKColor = QStringLiteral("#d0f1ff");
-    m_config.LeftPaneSize = QStringLiteral("270");
-    AppServices::setConfig(&m_config);
+    ReturnFixtures::startWindowTest(m_config, m_dir.path());
 }
 
 void TestReturnSave::cleanup()

@@ -1,5 +1,8 @@
 #include "ReturnFixtures.h"
 #include "BaseTaxPage.h"
+#include "CMessageHook.h"
+#include "CT1AppConfig.h"
+#include "AppServices.h"
 #include "CFamilyTaxData.h"
 #include "DataNewReturnBasic.h"
 #include "FormTypes.h"
@@ -76,3 +79,14 @@ QString ReturnFixtures::resultText(Form_Return *w)
     return static_cast<QLabel *>(w->resultLine(1))->text();
 }
 
+void ReturnFixtures::startWindowTest(CT1AppConfig &config, const QString &retPath)
+{
+    CMessageHook::setMode(CMessageHook::Scripted);
+    CMessageHook::clearScript();
+    CMessageHook::clearShown();
+    config.SaveBackup = 0;
+    config.RetPath = retPath;
+    config.BKColor = QStringLiteral("#d0f1ff");
+    config.LeftPaneSize = QStringLiteral("270");
+    AppServices::setConfig(&config);
+}

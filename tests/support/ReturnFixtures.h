@@ -5,6 +5,7 @@
 #include <functional>
 
 class BaseTaxPage;
+class CT1AppConfig;
 class CFamilyTaxData;
 class Form_Return;
 class QWidget;
@@ -13,6 +14,10 @@ class ReturnFixtures
 {
 public:
     // A new single return (jurisdiction 14, single) made as the wizard makes it.
+    // Scripted message answers with nothing shown yet, and config (returns in
+    // retPath, no backups, the window's default colour and pane width) as the
+    // settings the return window reads.
+    static void startWindowTest(CT1AppConfig &config, const QString &retPath);
     static CFamilyTaxData *newSingle(const QString &first, const QString &last);
     // A coupled return: the taxpayer with a T4, a T5 shared with the spouse,
     // two T2125s and a note; the spouse with a T4 of her own.
