@@ -11,7 +11,7 @@ TaxData_T1013New::TaxData_T1013New() : CTaxData_Form(FROM_FORM, 117)
     beginSection("Representative");
     addField(repId, "repId", "", "RepID, group ID or business number of the representative");
     addField(repName, "repName", "", "Name of the representative");
-    addField(authLevel, "authLevel", "", "Level of authorization (1 view, 2 view and change)");
+    addField(authLevel, "authLevel", "", "Level of authorization", FD_Choice(FC_AuthLevel));
     addField(expiryDate, "expiryDate", "", "Expiry date of the authorization");
     addField(cancelIndicator, "cancelIndicator", "", "Cancel existing authorizations");
     beginSection("Submission");

@@ -48,8 +48,8 @@ CWizData_Dependant::CWizData_Dependant() : CTaxData_Form(FROM_WIZARD, 3)
         addField(e.lastName, roleName(i, P_Last), "", "Last name");
         addField(e.value1, roleName(i, P_Value1), "", "Date of birth (YYYYMMDD)");
         addField(e.value2, roleName(i, P_Value2), "", "Social insurance number");
-        addField(e.int1, roleName(i, P_Int1), "", "Relationship (1 child, 2 grandchild, 3 parent, 4 other)");
-        addField(e.int2, roleName(i, P_Int2), "", "Has an impairment in physical or mental functions (1 yes)");
+        addField(e.int1, roleName(i, P_Int1), "", "Relationship", FD_Choice(FC_Relationship));
+        addField(e.int2, roleName(i, P_Int2), "", "Has an impairment in physical or mental functions", FD_Choice(FC_Check));
         addField(e.text1, roleName(i, P_Text1), "", "Relationship as written");
         addField(e.text2, roleName(i, P_Text2), "", "Address, when not yours");
         addField(e.amount, roleName(i, P_Amount), "", "Net income (whole dollars)");

@@ -41,7 +41,7 @@
     FIELD(Amt, amtA, "", "Exempt income of kind 0", FD_None) \
     FIELD(Amt, amtB, "", "Exempt income of kind 1", FD_None) \
     FIELD(Amt, amtC, "", "Exempt income of kind 2", FD_None) \
-    FIELD(Int, ind6, "", "Northern benefit kind (0 travel, 1 housing)", FD_None) \
+    FIELD(Int, ind6, "", "Northern benefit kind", FD_Choice(FC_NorthernKind)) \
     FIELD(Amt, amtD, "", "Northern residents benefit", FD_None) \
     FIELD(Amt, amtE, "39", "Security options deduction 110(1)(d)", FD_None) \
     FIELD(Amt, amtF, "41", "Security options deduction 110(1)(d.1)", FD_None) \

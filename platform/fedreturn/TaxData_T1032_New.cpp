@@ -4,7 +4,7 @@
 TaxData_T1032_New::TaxData_T1032_New() : CTaxData_Form(FROM_FORM, 118)
 {
     beginSection("Election");
-    addField(role, "role", "", "Role (0 pensioner, 1 receiving spouse)");
+    addField(role, "role", "", "Role", FD_Choice(FC_PensionRole));
     addField(electionFlag, "electionFlag", "", "The spouses elect to split pension income");
     addField(electionText, "electionText", "", "Note on the election");
     beginSection("Pensioner");

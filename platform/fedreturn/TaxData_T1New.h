@@ -185,7 +185,7 @@
     FIELD(Amt, eiInsurableSelfEmployment, "", "EI insurable self-employment earnings", FD_None) \
     FIELD(Amt, eiSelfEmploymentEarnings, "", "EI self-employment earnings", FD_None) \
     FIELD(Amt, eiFishingEarnings, "", "EI fishing earnings", FD_None) \
-    FIELD(Int, cppQppIndicator, "", "CPP or QPP (0 none, 1 CPP, 2 QPP)", FD_Calculated) \
+    FIELD(Int, cppQppIndicator, "", "CPP or QPP", FD_Calculated | FD_Choice(FC_CppQpp)) \
     FIELD(Amt, cppContributionsDeducted, "", "CPP contributions deducted on slips", FD_None) \
     FIELD(Amt, qppContributionsDeducted, "", "QPP contributions deducted on slips", FD_None) \
     FIELD(Amt, eiPremiumsDeducted, "", "EI premiums deducted on slips", FD_None) \

@@ -7,7 +7,7 @@ TaxData_T2091::TaxData_T2091(qint16 type) : CTaxData_Form(FROM_FORM, type)
     addField(fullName, "fullName", "", "Full name");
     addField(sin, "sin", "", "Social insurance number");
     addField(propertyAddress, "propertyAddress", "", "Address of the property");
-    addField(propertyType, "propertyType", "", "Type of property (1 housing unit, 2 share of a co-operative, 3 other)");
+    addField(propertyType, "propertyType", "", "Type of property", FD_Choice(FC_PropertyType));
     addField(acquiredYear, "acquiredYear", "", "Year of acquisition");
     addField(totalFlag, "totalFlag", "", "Gain goes to total B (1) instead of total A (0)");
     beginSection("Calculation");

@@ -19,7 +19,7 @@ TaxData_T2125_New::TaxData_T2125_New(qint16 type) : CTaxData_Form(FROM_FORM, typ
     addField(businessPostalCode, "businessPostalCode", "", "Postal code of the place of business");
     addField(fiscalStart, "fiscalStart", "", "Fiscal period start");
     addField(fiscalEnd, "fiscalEnd", "", "Fiscal period end");
-    addField(kind, "kind", "", "Kind of activity (0 business, 1 professional)");
+    addField(kind, "kind", "", "Kind of activity", FD_Choice(FC_ActivityKind));
     addField(professionalIndicator, "professionalIndicator", "", "Professional activity");
     addField(placementAgency, "placementAgency", "", "Placement or employment agency");
     addField(eiElection, "eiElection", "", "Registered to pay EI on self-employment earnings");

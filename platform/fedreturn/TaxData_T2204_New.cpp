@@ -7,7 +7,7 @@ using P = TaxParams2024;
 TaxData_T2204_New::TaxData_T2204_New() : CTaxData_Form(FROM_FORM, 23)
 {
     beginSection("Employment");
-    addField(kind, "kind", "", "Province of employment kind (0 outside Quebec, 1 Quebec)");
+    addField(kind, "kind", "", "Province of employment", FD_Choice(FC_QuebecWork));
     addField(qppFlag, "qppFlag", "", "Contributions were made to the QPP");
     addField(eiFlag, "eiFlag", "", "EI premiums were deducted");
     addField(insurableEarnings, "insurableEarnings", "24", "EI insurable earnings (box 24 total)");

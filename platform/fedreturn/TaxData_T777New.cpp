@@ -5,7 +5,7 @@ TaxData_T777New::TaxData_T777New() : CTaxData_Form(FROM_FORM, 59)
 {
     beginSection("Identification");
     addField(employerName, "employerName", "", "Employer");
-    addField(employmentKind, "employmentKind", "", "Kind of employment (0 salaried, 1 commission)");
+    addField(employmentKind, "employmentKind", "", "Kind of employment", FD_Choice(FC_PayKind));
     beginSection("Expenses");
     addField(accounting, "accounting", "8862", "Accounting and legal fees");
     addField(advertising, "advertising", "8521", "Advertising and promotion");

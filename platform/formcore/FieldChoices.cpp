@@ -20,6 +20,25 @@ std::vector<FieldChoices::Item> FieldChoices::items(FieldChoice c)
                 {3, tr("Divorced")},      {4, tr("Separated")}, {5, tr("Single")}};
     case FC_Language:
         return {{0, tr("English")}, {1, tr("French")}};
+    case FC_ActivityKind:
+        return {{0, tr("Business")}, {1, tr("Professional")}};
+    case FC_NorthernKind:
+        return {{0, tr("Travel")}, {1, tr("Housing")}};
+    case FC_Relationship:
+        return {{0, QString()}, {1, tr("Child")}, {2, tr("Grandchild")}, {3, tr("Parent")}, {4, tr("Other")}};
+    case FC_PensionRole:
+        return {{0, tr("Pensioner")}, {1, tr("Receiving spouse")}};
+    case FC_CppQpp:
+        return {{0, tr("None")}, {1, tr("CPP")}, {2, tr("QPP")}};
+    case FC_QuebecWork:
+        return {{0, tr("Outside Quebec")}, {1, tr("Quebec")}};
+    case FC_PayKind:
+        return {{0, tr("Salaried")}, {1, tr("Commission")}};
+    case FC_AuthLevel:
+        return {{0, QString()}, {1, tr("Level 1: view")}, {2, tr("Level 2: view and change")}};
+    case FC_PropertyType:
+        return {{0, QString()}, {1, tr("Housing unit")}, {2, tr("Share of a co-operative housing corporation")},
+                {3, tr("Other")}};
     case FC_Province:
     case FC_Jurisdiction: {
         std::vector<Item> v{{PROV_NONE, QString()}};

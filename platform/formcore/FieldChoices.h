@@ -18,6 +18,15 @@ enum FieldChoice : quint8 {
     FC_Province,     // a province or territory, 1 to 13; 0 none
     FC_Jurisdiction, // any jurisdiction code, 1 to 16; 0 none
     FC_Language,     // 0 English, 1 French
+    FC_ActivityKind, // 0 business, 1 professional
+    FC_NorthernKind, // 0 travel, 1 housing
+    FC_Relationship, // 1 child, 2 grandchild, 3 parent, 4 other; 0 none
+    FC_PensionRole,  // 0 pensioner, 1 receiving spouse
+    FC_CppQpp,       // 0 none, 1 CPP, 2 QPP
+    FC_QuebecWork,   // 0 outside Quebec, 1 Quebec
+    FC_PayKind,      // 0 salaried, 1 commission
+    FC_AuthLevel,    // 1 view, 2 view and change; 0 none
+    FC_PropertyType, // 1 housing unit, 2 co-operative share, 3 other; 0 none
 };
 
 // Declaration flag carrying a choice list (bits 24 to 31 of the flags).

@@ -38,6 +38,12 @@
 #include "StyledDateEdit.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_Slip_T4.h"
+#include "TaxData_T1013New.h"
+#include "TaxData_T1032_New.h"
+#include "TaxData_T2091.h"
+#include "TaxData_T2125_New.h"
+#include "TaxData_T2204_New.h"
+#include "TaxData_T777New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "WizardBase.h"
@@ -715,6 +721,48 @@ private slots:
         QCOMPARE(prov->currentText(), "Ontario");
         QCOMPARE(prov->count(), 14); // none and the 13 provinces and territories
         QVERIFY(qobject_cast<QCheckBox *>(slip->editorFor("cppExempt")));
+    }
+
+    // Each row: a form, its field, the first code of its list and the code and
+    // name one step down the list, as the form's own codes define them.
+    void codedKindsAreLists()
+    {
+        struct Row {
+            std::function<std::unique_ptr<CTaxData_Form>()> make;
+            const char *field;
+            int first, next;
+            const char *nextName;
+        };
+        const Row rows[] = {
+            {[] { return std::make_unique<TaxData_T2125_New>(); }, "kind", 0, 1, "Professional"},
+            {[] { return std::make_unique<TaxData_Slip_T4>(); }, "ind6", 0, 1, "Housing"},
+            {[] { return std::make_unique<TaxData_T1032_New>(); }, "role", 0, 1, "Receiving spouse"},
+            {[] { return std::make_unique<TaxData_T2204_New>(); }, "kind", 0, 1, "Quebec"},
+            {[] { return std::make_unique<TaxData_T777New>(); }, "employmentKind", 0, 1, "Commission"},
+            {[] { return std::make_unique<TaxData_T1013New>(); }, "authLevel", 1, 2, "Level 2: view and change"},
+            {[] { return std::make_unique<TaxData_T2091>(); }, "propertyType", 1, 2,
+             "Share of a co-operative housing corporation"},
+        };
+        for (const Row &r : rows) {
+            std::unique_ptr<CTaxData_Form> form = r.make();
+            const FieldDecl *d = form->findDecl(r.field);
+            QVERIFY2(d && d->field, r.field);
+            d->field->fromVariant(r.first);
+            std::unique_ptr<BaseTaxPage> page(onlyPage(*form));
+            QVERIFY2(page, r.field);
+            page->syncData();
+            page->show();
+            QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+            auto *combo = qobject_cast<QComboBox *>(page->editorFor(r.field));
+            QVERIFY2(combo, r.field);
+            combo->setFocus();
+            QTest::keyClick(combo, Qt::Key_Down);
+            QCOMPARE(d->field->toVariant().toInt(), r.next);
+            std::unique_ptr<BaseTaxPage> again(onlyPage(*form));
+            again->syncData();
+            QCOMPARE(qobject_cast<QComboBox *>(again->editorFor(r.field))->currentText(), QString(r.nextName));
+            QCOMPARE(FieldChoices::displayText(*d), QString(r.nextName));
+        }
     }
 
     void typedDateIsStored()
