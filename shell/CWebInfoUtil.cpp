@@ -50,7 +50,14 @@ int CWebInfoUtil::parseReply(const QByteArray &reply, QByteArray &token)
 
 int CWebInfoUtil::getInfoByTwoKeyWords(const char *kw1, const char *kw2, CString &answer)
 {
-    QWebClient client(infoUrl(), false);
+    return getInfoByTwoKeyWords(infoUrl(), kw1, kw2, answer);
+}
+
+int CWebInfoUtil::getInfoByTwoKeyWords(const QString &url, const char *kw1, const char *kw2, CString &answer)
+{
+    QWebClient client(url, false);
+    if (m_timeoutMs > 0)
+        client.setTimeout(m_timeoutMs);
     client.addQueryItem(QStringLiteral("kw1"), QString::fromUtf8(kw1));
     client.addQueryItem(QStringLiteral("kw2"), QString::fromUtf8(kw2));
     QString reply;

@@ -18,9 +18,18 @@ public:
     // not start with a number, which includes a failed post). The answer is
     // set only for the codes 199 to 201 and left as it was otherwise.
     int getInfoByTwoKeyWords(const char *kw1, const char *kw2, CString &answer);
+    // The same question to the address url (infoUrl() read beforehand, so
+    // that a worker thread need not read the settings).
+    int getInfoByTwoKeyWords(const QString &url, const char *kw1, const char *kw2, CString &answer);
+
+    // Whole-request time limit in milliseconds; 0 keeps the web client's own.
+    void setTimeout(int ms) { m_timeoutMs = ms; }
 
     // The address asked: https:// + host + kInfoPath.
     static QString infoUrl();
     // Reads "<code> <token>"; code -1 without a leading number.
     static int parseReply(const QByteArray &reply, QByteArray &token);
+
+private:
+    int m_timeoutMs = 0;
 };

@@ -4,6 +4,7 @@
 #include "CMessageHook.h"
 #include "CT1AppConfig.h"
 #include "DlgMsgWithLink.h"
+#include "LatestVersionQuery.h"
 #include "PreferenceDlg.h"
 #include "ReturnCommandHandler.h"
 #include "ReturnStructureCommands.h"
@@ -53,6 +54,7 @@ MainWindow::MainWindow(TabWndApp *app, QWidget *parent)
     : QMainWindow(parent), m_app(app), ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+    m_versionQuery = new LatestVersionQuery(this);
     m_fontSize = 12;
 
     ui->toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -348,8 +350,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (TabWndApp *app = TabWndApp::getMainApp())
-        app->checkLatestVersion();
+    // The answer comes later, on this thread; the window stays usable meanwhile.
+    m_versionQuery->start();
 }
 
 void MainWindow::setupContextMenu(int kind, QMenu *menu)

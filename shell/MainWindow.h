@@ -11,6 +11,7 @@ namespace Ui {
 class MainWindow;
 }
 class CFamilyTaxData;
+class LatestVersionQuery;
 class QLabel;
 class QMenu;
 class ReturnCommandHandler;
@@ -80,6 +81,8 @@ public:
     // without one those commands say they are not available yet.
     void setCommandHandler(ReturnCommandHandler *handler) { m_handler = handler; }
     ReturnCommandHandler *commandHandler() const { return m_handler; }
+    // The latest-version query made at each show; it ends with the window.
+    LatestVersionQuery *versionQuery() const { return m_versionQuery; }
 
 public Q_SLOTS:
     void actionNewReturn();
@@ -197,4 +200,5 @@ private:
     QAction *m_genPrintAction = nullptr;
     int m_lastWindowNumber = 0;
     ReturnCommandHandler *m_handler = nullptr;
+    LatestVersionQuery *m_versionQuery = nullptr;
 };

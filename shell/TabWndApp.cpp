@@ -470,7 +470,13 @@ int TabWndApp::checkLatestVersion()
     if (m_config.MODEDEBUG)
         return 0;
     CString latest;
-    CWebInfoUtil().getInfoByTwoKeyWords("QT1NonResi-2024", "latest", latest);
+    CWebInfoUtil().getInfoByTwoKeyWords(kVersionQueryKey1, kVersionQueryKey2, latest);
+    reportLatestVersion(latest);
+    return 0;
+}
+
+void TabWndApp::reportLatestVersion(const CString &latest)
+{
     if (!latest.isEmpty() && latest.compare(QLatin1String(kReleaseStamp)) > 0) {
         const QString text = QStringLiteral("There is a new version of Corvella %s. You can go to").replace(
                                  QLatin1String("%s"), QLatin1String("2024"))
@@ -478,5 +484,4 @@ int TabWndApp::checkLatestVersion()
                              + QStringLiteral("to download/install it again.");
         gAppInformation(text, getMainWidget());
     }
-    return 0;
 }

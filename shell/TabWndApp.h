@@ -84,7 +84,13 @@ public:
     // Latest-version query: tells the user when a newer release exists.
     // Always 0; skipped in test mode.
     static constexpr const char *kReleaseStamp = "20250327";
+    static constexpr const char *kVersionQueryKey1 = "QT1NonResi-2024";
+    static constexpr const char *kVersionQueryKey2 = "latest";
+    // Asks and waits for the answer; the main window asks without waiting
+    // (LatestVersionQuery).
     int checkLatestVersion();
+    // Tells the user when latest is a newer release stamp than this one.
+    void reportLatestVersion(const CString &latest);
 
     // Parts of the object the rest of the system reads
     CT1AppConfig &getConfig() { return m_config; }

@@ -1,11 +1,16 @@
 #include <QtTest>
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <memory>
 #include "CMessageHook.h"
 #include "CWebInfoUtil.h"
+#include "LatestVersionQuery.h"
 #include "MainWindow.h"
 #include "QWebClient.h"
 #include "TabWndApp.h"
+#include <QMenu>
+#include <QMenuBar>
 #include "support/TestCertificates.h"
 #include "support/TestTlsServer.h"
 
@@ -27,9 +32,21 @@ private Q_SLOTS:
     void newVersionMessage();
     void noQueryInTestMode();
     void eachShowOfTheMainWindowAsks();
+    void windowTakesInputWhileTheServerIsSilent();
+    void answerAfterTheShowIsAnnounced();
+    void silentServerEndsQuietly();
+    void closingTheWindowCancelsTheQuery();
 
 private:
     TabWndApp *app() { return TabWndApp::getMainApp(); }
+    static TestTlsServer::Answer silent()
+    {
+        TestTlsServer::Answer a;
+        a.silent = true;
+        return a;
+    }
+    // Shows the main window and waits until the query's request reached the server.
+    MainWindow *showAndWaitForRequest(int before);
 
     QTemporaryDir m_dir;
     TestCertificates m_certs;
@@ -153,23 +170,119 @@ void TestVersionQuery::noQueryInTestMode()
     m_server->setAnswer(200, "200 20990101");
     const int before = m_server->requestCount();
     QCOMPARE(app()->checkLatestVersion(), 0);
+    QVERIFY(!MainWindow::getInstance()->versionQuery()->start());
+    QCOMPARE(MainWindow::getInstance()->versionQuery()->runningCount(), 0);
     QCOMPARE(m_server->requestCount(), before);
     QVERIFY(CMessageHook::shown().isEmpty());
+}
+
+MainWindow *TestVersionQuery::showAndWaitForRequest(int before)
+{
+    MainWindow *w = MainWindow::getInstance();
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w))
+        return nullptr;
+    if (!QTest::qWaitFor([&] { return m_server->requestCount() == before + 1; }, 10000))
+        return nullptr;
+    return w;
 }
 
 void TestVersionQuery::eachShowOfTheMainWindowAsks()
 {
     m_server->setAnswer(200, "200 20250101");
     const int before = m_server->requestCount();
-    MainWindow *w = MainWindow::getInstance();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QCOMPARE(m_server->requestCount(), before + 1);
+    MainWindow *w = showAndWaitForRequest(before);
+    QVERIFY(w);
+    QTRY_COMPARE_WITH_TIMEOUT(w->versionQuery()->runningCount(), 0, 10000);
     w->hide();
     w->show();
-    QCOMPARE(m_server->requestCount(), before + 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(), before + 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->versionQuery()->runningCount(), 0, 10000);
+    QCOMPARE(m_server->lastRequest().body, QByteArray("kw1=QT1NonResi-2024&kw2=latest"));
     QVERIFY(CMessageHook::shown().isEmpty());
     w->hide();
+}
+
+void TestVersionQuery::windowTakesInputWhileTheServerIsSilent()
+{
+    m_server->setAnswer(silent());
+    const int before = m_server->requestCount();
+    MainWindow::getInstance()->versionQuery()->setTimeoutMs(1500);
+    MainWindow *w = showAndWaitForRequest(before);
+    QVERIFY(w);
+    QCOMPARE(w->versionQuery()->runningCount(), 1);
+
+    // A click on the window's own menu bar is handled while the request waits.
+    QAction *fileMenu = w->menuBar()->actions().value(0);
+    QVERIFY(fileMenu && fileMenu->menu());
+    QSignalSpy shownMenu(fileMenu->menu(), &QMenu::aboutToShow);
+    QTest::mouseClick(w->menuBar(), Qt::LeftButton, {}, w->menuBar()->actionGeometry(fileMenu).center());
+    QTRY_COMPARE_WITH_TIMEOUT(shownMenu.count(), 1, 5000);
+    fileMenu->menu()->hide();
+    QCOMPARE(w->versionQuery()->runningCount(), 1);
+
+    QSignalSpy ended(w->versionQuery(), &LatestVersionQuery::finished);
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(ended.at(0).at(0).toInt(), -1);
+    QVERIFY(CMessageHook::shown().isEmpty());
+    w->versionQuery()->setTimeoutMs(LatestVersionQuery::kSilentServerTimeoutMs);
+    w->hide();
+}
+
+void TestVersionQuery::answerAfterTheShowIsAnnounced()
+{
+    m_server->setAnswer(200, "200 20990101");
+    const int before = m_server->requestCount();
+    MainWindow *w = showAndWaitForRequest(before);
+    QVERIFY(w);
+    QTRY_COMPARE_WITH_TIMEOUT(CMessageHook::shown().size(), 1, 10000);
+    QCOMPARE(CMessageHook::shown()[0].kind, CMessageHook::Information);
+    QCOMPARE(CMessageHook::shown()[0].text, kNewVersionText);
+    QTRY_COMPARE_WITH_TIMEOUT(w->versionQuery()->runningCount(), 0, 10000);
+    QCOMPARE(m_server->requestCount(), before + 1);
+    w->hide();
+}
+
+void TestVersionQuery::silentServerEndsQuietly()
+{
+    m_server->setAnswer(silent());
+    const int before = m_server->requestCount();
+    MainWindow *w = MainWindow::getInstance();
+    w->versionQuery()->setTimeoutMs(300);
+    QSignalSpy ended(w->versionQuery(), &LatestVersionQuery::finished);
+    QElapsedTimer guard;
+    guard.start();
+    w->show();
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.at(0).at(0).toInt(), -1);
+    QVERIFY(ended.at(0).at(1).toString().isEmpty());
+    QCOMPARE(m_server->requestCount(), before + 1);
+    QCOMPARE(w->versionQuery()->runningCount(), 0);
+    QVERIFY(CMessageHook::shown().isEmpty());
+    QVERIFY(guard.elapsed() < 20000);
+    w->versionQuery()->setTimeoutMs(LatestVersionQuery::kSilentServerTimeoutMs);
+    w->hide();
+}
+
+void TestVersionQuery::closingTheWindowCancelsTheQuery()
+{
+    m_server->setAnswer(silent());
+    const int before = m_server->requestCount();
+    QPointer<MainWindow> w = showAndWaitForRequest(before);
+    QVERIFY(w);
+    QCOMPARE(w->versionQuery()->runningCount(), 1);
+
+    // The window goes while its request waits: the request is cancelled
+    // rather than waited out, and nothing arrives for the window afterwards.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    delete w.data();
+    QVERIFY(elapsed.elapsed() < LatestVersionQuery::kSilentServerTimeoutMs);
+    QVERIFY(!MainWindow::existingInstance());
+    QTest::qWait(100);
+    QVERIFY(CMessageHook::shown().isEmpty());
+    QCOMPARE(m_server->requestCount(), before + 1);
 }
 
 int main(int argc, char **argv)
