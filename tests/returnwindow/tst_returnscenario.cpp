@@ -62,15 +62,7 @@ void TestReturnScenario::newSaveCloseOpen()
     ReturnFixtures::whenModal([](QWidget *w) {
         auto *wiz = qobject_cast<WizardBase *>(w);
         QVERIFY(wiz);
-        auto *page = wiz->currentPage();
-        auto *first = page->findChild<QLineEdit *>(QStringLiteral("fld_FirstName"));
-        auto *last = page->findChild<QLineEdit *>(QStringLiteral("fld_LastName"));
-        first->setFocus();
-        QTest::keyClicks(first, QStringLiteral("Maria"));
-        QTest::keyClick(first, Qt::Key_Tab);
-        QTest::keyClicks(last, QStringLiteral("Tremblay"));
-        QTest::keyClick(last, Qt::Key_Tab);
-        page->findChild<QRadioButton *>(QStringLiteral("fld_MaritalStatus_5"))->click();
+        ReturnFixtures::fillWizardFirstPage(wiz->currentPage(), QStringLiteral("Maria"), QStringLiteral("Tremblay"));
         saveShot(wiz, QStringLiteral("newreturn_wizard.png"));
         wiz->button(QWizard::NextButton)->click();
         wiz->button(QWizard::FinishButton)->click();

@@ -70,14 +70,7 @@ void TestReturnWindow::newEditSaveReopen()
         QVERIFY(wiz);
         QCOMPARE(wiz->windowTitle(), QStringLiteral("Create a new tax return"));
         QCOMPARE(wiz->currentId(), 0);
-        auto *first = wiz->currentPage()->findChild<QLineEdit *>(QStringLiteral("fld_FirstName"));
-        auto *last = wiz->currentPage()->findChild<QLineEdit *>(QStringLiteral("fld_LastName"));
-        first->setFocus();
-        QTest::keyClicks(first, QStringLiteral("Ann"));
-        QTest::keyClick(first, Qt::Key_Tab);
-        QTest::keyClicks(last, QStringLiteral("Smith"));
-        QTest::keyClick(last, Qt::Key_Tab);
-        wiz->currentPage()->findChild<QRadioButton *>(QStringLiteral("fld_MaritalStatus_5"))->click();
+        ReturnFixtures::fillWizardFirstPage(wiz->currentPage(), QStringLiteral("Ann"), QStringLiteral("Smith"));
         wiz->button(QWizard::NextButton)->click();
         QCOMPARE(wiz->currentId(), 2); // the spouse page is skipped
         wiz->button(QWizard::FinishButton)->click();

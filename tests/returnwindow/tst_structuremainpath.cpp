@@ -86,15 +86,7 @@ void TestStructureMainPath::newReturnT4SaveReopen()
     RF::whenModal([](QWidget *w) {
         auto *wiz = qobject_cast<WizardBase *>(w);
         QVERIFY(wiz);
-        auto *page = wiz->currentPage();
-        auto *first = page->findChild<QLineEdit *>(QStringLiteral("fld_FirstName"));
-        auto *last = page->findChild<QLineEdit *>(QStringLiteral("fld_LastName"));
-        first->setFocus();
-        QTest::keyClicks(first, QStringLiteral("Lena"));
-        QTest::keyClick(first, Qt::Key_Tab);
-        QTest::keyClicks(last, QStringLiteral("Okafor"));
-        QTest::keyClick(last, Qt::Key_Tab);
-        page->findChild<QRadioButton *>(QStringLiteral("fld_MaritalStatus_5"))->click();
+        ReturnFixtures::fillWizardFirstPage(wiz->currentPage(), QStringLiteral("Lena"), QStringLiteral("Okafor"));
         wiz->button(QWizard::NextButton)->click();
         wiz->button(QWizard::FinishButton)->click();
     });

@@ -9,6 +9,9 @@
 #include "Form_Return.h"
 #include "ScrollTaxForm.h"
 #include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
 #include <QFile>
 #include <QLabel>
 #include <QTabWidget>
@@ -89,4 +92,16 @@ void ReturnFixtures::startWindowTest(CT1AppConfig &config, const QString &retPat
     config.BKColor = QStringLiteral("#d0f1ff");
     config.LeftPaneSize = QStringLiteral("270");
     AppServices::setConfig(&config);
+}
+
+void ReturnFixtures::fillWizardFirstPage(QWidget *wizardPage, const QString &first, const QString &last)
+{
+    auto *firstEdit = wizardPage->findChild<QLineEdit *>(QStringLiteral("fld_FirstName"));
+    auto *lastEdit = wizardPage->findChild<QLineEdit *>(QStringLiteral("fld_LastName"));
+    firstEdit->setFocus();
+    QTest::keyClicks(firstEdit, first);
+    QTest::keyClick(firstEdit, Qt::Key_Tab);
+    QTest::keyClicks(lastEdit, last);
+    QTest::keyClick(lastEdit, Qt::Key_Tab);
+    wizardPage->findChild<QRadioButton *>(QStringLiteral("fld_MaritalStatus_5"))->click();
 }

@@ -24,6 +24,9 @@ public:
     static CFamilyTaxData *newCoupled();
     // Runs `drive` on the next modal widget once it is shown.
     static void whenModal(std::function<void(QWidget *)> drive);
+    // Types the names into the new-return wizard's first page as a user
+    // would (each field left with Tab) and picks "Single".
+    static void fillWizardFirstPage(QWidget *wizardPage, const QString &first, const QString &last);
     static BaseTaxPage *shownPage(Form_Return *w);
     static QByteArray bytesOf(const QString &path);
     static QString resultText(Form_Return *w);
