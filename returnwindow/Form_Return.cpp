@@ -42,12 +42,6 @@ CT1AppConfig *config()
     return AppServices::config();
 }
 
-void notAvailableYet(QWidget *parent, const QString &what)
-{
-    CMessageHook::information(parent, QStringLiteral("Corvella"),
-                              QStringLiteral("%1 is not available yet.").arg(what));
-}
-
 } // namespace
 
 Form_Return::Form_Return(QFileInfo *file, CFamilyTaxData *family, ReturnWindowHost *host, QWidget *parent,
@@ -542,26 +536,6 @@ int Form_Return::getSlipSummary() { return StructureCommandRunner(*this).getSlip
 QString Form_Return::slipSummaryPath() { return StructureCommandRunner(*this).slipSummaryPath(); }
 
 // ---- printing, filing and the document service: their own work ----
-
-void Form_Return::OnFileCreatePdfFile(bool)
-{
-    notAvailableYet(this, QStringLiteral("Generating the print file"));
-}
-
-void Form_Return::OnFileT1135(bool)
-{
-    notAvailableYet(this, QStringLiteral("T1135 online filing"));
-}
-
-void Form_Return::OnCreateJavaXML(bool)
-{
-    notAvailableYet(this, QStringLiteral("Generating the print data files"));
-}
-
-void Form_Return::OnSubmitQuillonForm(ENUMTYPE_FORM)
-{
-    notAvailableYet(this, QStringLiteral("Sending a form for e-signature"));
-}
 
 void Form_Return::OnGetQuillonFormTime(ENUMTYPE_FORM)
 {
