@@ -150,7 +150,7 @@ void DlgFindFiles::on_btnOpenReturn()
         return;
     }
     // The dialog goes first, so that the return opens over the main window.
-    close();
+    reject();
     if (!m_mainWindow)
         return;
     if (info.suffix().compare(QLatin1String("r24"), Qt::CaseInsensitive) == 0)
@@ -161,7 +161,7 @@ void DlgFindFiles::on_btnOpenReturn()
 
 void DlgFindFiles::on_btnClose()
 {
-    close();
+    reject();
 }
 
 void DlgFindFiles::onProgressChanged(int seconds)
