@@ -67,6 +67,11 @@ public:
     // Where getSlipSummary writes (the return folder setting, the NETFILE name).
     QString slipSummaryPath();
 
+    // What-if tools on a copy of the return: the coupled-return optimiser
+    // (writes back only the chosen T1032 pension split) and the tax planner.
+    void optimizeReturn();
+    void taxPlanning();
+
     // Printing, filing and document-service commands (their own work).
     void OnFileCreatePdfFile(bool);
     void OnFileT1135(bool);
