@@ -18,15 +18,15 @@ QString wholeText(double v)
     return QStringLiteral("%1").arg(v, 0, 'f', 0);
 }
 
-// A typed maximum: 0 when it is no number or negative, and never beyond
-// what an amount field holds (so a slider's int range always takes it).
+// A typed maximum: 0 when it is no number or negative, and never beyond the
+// whole dollars an amount field holds (so a slider's int range takes it).
 double maximumFrom(const QString &text)
 {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return 0;
-    return std::clamp(v, 0.0, DoubleLineEdit::kMaxAmount);
+    return std::clamp(v, 0.0, std::floor(DoubleLineEdit::kMaxAmount));
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include "AppServices.h"
 #include "CFamilyTaxData.h"
 #include "FormTypes.h"
-#include "FormTypes.h"
 #include "CMessageHook.h"
 #include "CT1AppConfig.h"
 #include "CoupledReturnOptimizer.h"
