@@ -80,6 +80,17 @@ struct FreeFamily
 };
 using Family = std::unique_ptr<CFamilyTaxData, FreeFamily>;
 
+// With CORVELLA_SCREENSHOT_DIR set (tools/screenshots.sh) a dialog is saved
+// there as a picture.
+void saveShot(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("CORVELLA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QApplication::processEvents();
+    QVERIFY(w->grab().save(QDir(dir).filePath(name)));
+}
+
 Family buildCouple()
 {
     QString error;
@@ -411,6 +422,7 @@ void TestOptimiser::typedAmountBestResultAndReCalculate()
         type("fld_Donation_2", QStringLiteral("200"), true);
         // Still in its editor when "Optimize" is clicked.
         type("fld_Donation_3", QStringLiteral("500"), false);
+        saveShot(wiz, QStringLiteral("optimize_amounts.png"));
         RF::whenModal([&](QWidget *r) {
             auto *dlg = qobject_cast<DlgOptimizeReturn *>(r);
             auto label = [dlg](const char *name) {
@@ -422,6 +434,7 @@ void TestOptimiser::typedAmountBestResultAndReCalculate()
             bestLine = label("lblFamilyBest");
             bestTitle = label("lblBestResultTitle");
             currentAtStart = label("lblFamilyResult");
+            saveShot(dlg, QStringLiteral("optimize_result.png"));
             dlg->findChild<QSlider *>(QStringLiteral("sldDonation"))->setValue(0);
             dlg->findChild<QSlider *>(QStringLiteral("sldPensionSplit"))->setValue(0);
             currentAfterMove = label("lblFamilyResult");

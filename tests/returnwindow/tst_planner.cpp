@@ -99,6 +99,17 @@ void typeMaximum(QWidget *d, const char *edit, const QString &value)
     Q_EMIT e->editingFinished();
 }
 
+// With CORVELLA_SCREENSHOT_DIR set (tools/screenshots.sh) a dialog is saved
+// there as a picture.
+void saveShot(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("CORVELLA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QApplication::processEvents();
+    QVERIFY(w->grab().save(QDir(dir).filePath(name)));
+}
+
 } // namespace
 
 class TestPlanner : public QObject
@@ -261,6 +272,9 @@ void TestPlanner::coupledReturnLinesAndDonation()
         QVERIFY(text(d, "lblResult3_1").startsWith(QStringLiteral("Family Result - ")));
         slider->setValue(1800);
         QCOMPARE(text(d, "lblResult1_1"), text(d, "lblResult1_2"));
+        typeMaximum(d, "edtIncomeMax", QStringLiteral("5000"));
+        d->findChild<QSlider *>(QStringLiteral("sldIncome"))->setValue(2500);
+        saveShot(d, QStringLiteral("tax_planning.png"));
     });
 }
 
