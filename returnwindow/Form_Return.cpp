@@ -11,6 +11,7 @@
 #include "FormTables.h"
 #include "IndividualTaxData.h"
 #include "MyWaitCursor.h"
+#include "PlanningCommandRunner.h"
 #include "ReturnWindowHost.h"
 #include "ScrollTaxForm.h"
 #include "StructureCommandRunner.h"
@@ -534,6 +535,9 @@ void Form_Return::taxReturnChangeProvince() { StructureCommandRunner(*this).taxR
 void Form_Return::deCoupleReturn() { StructureCommandRunner(*this).deCoupleReturn(); }
 int Form_Return::getSlipSummary() { return StructureCommandRunner(*this).getSlipSummary(); }
 QString Form_Return::slipSummaryPath() { return StructureCommandRunner(*this).slipSummaryPath(); }
+
+void Form_Return::optimizeReturn() { PlanningCommandRunner(*this).optimizeReturn(); }
+void Form_Return::taxPlanning() { PlanningCommandRunner(*this).taxPlanning(); }
 
 // ---- printing, filing and the document service: their own work ----
 

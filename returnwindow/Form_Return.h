@@ -67,6 +67,11 @@ public:
     // Where getSlipSummary writes (the return folder setting, the NETFILE name).
     QString slipSummaryPath();
 
+    // What-if tools on a copy of the return: the coupled-return optimiser
+    // (writes back only the chosen T1032 pension split) and the tax planner.
+    void optimizeReturn() override;
+    void taxPlanning() override;
+
     // Printing, filing and document-service commands: those the main window
     // calls are members of ReturnWindowBase until their work is built.
     void OnGetQuillonFormTime(ENUMTYPE_FORM type);
