@@ -11,6 +11,7 @@
 #include "FormTables.h"
 #include "IndividualTaxData.h"
 #include "MyWaitCursor.h"
+#include "ReturnValidationCommand.h"
 #include "ReturnWindowHost.h"
 #include "ScrollTaxForm.h"
 #include "StructureCommandRunner.h"
@@ -542,6 +543,11 @@ int Form_Return::getSlipSummary() { return StructureCommandRunner(*this).getSlip
 QString Form_Return::slipSummaryPath() { return StructureCommandRunner(*this).slipSummaryPath(); }
 
 // ---- printing, filing and the document service: their own work ----
+
+int Form_Return::ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askFirst)
+{
+    return m_pDoc ? ReturnValidationCommand::run(*m_pDoc, this, purpose, offerWarnings, askFirst) : 0;
+}
 
 void Form_Return::OnFileCreatePdfFile(bool)
 {

@@ -68,6 +68,10 @@ public:
     QString slipSummaryPath();
 
     // Printing, filing and document-service commands (their own work).
+    // Validates the return (both spouses of a coupled return), shows the
+    // findings and, when there are none, offers the pre-filing warnings;
+    // returns the number of findings.
+    int ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askFirst);
     void OnFileCreatePdfFile(bool);
     void OnFileT1135(bool);
     void OnCreateJavaXML(bool testData);
