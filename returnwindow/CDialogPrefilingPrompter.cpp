@@ -1,5 +1,6 @@
 #include "CDialogPrefilingPrompter.h"
 
+#include <QMessageBox>
 #include "CMessageHook.h"
 #include "CYesNoContinueDlg.h"
 

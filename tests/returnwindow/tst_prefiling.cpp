@@ -4,6 +4,7 @@
 // a single entry.
 #include <QtTest>
 #include <QApplication>
+#include <QMessageBox>
 #include <memory>
 
 #include "CDialogPrefilingPrompter.h"

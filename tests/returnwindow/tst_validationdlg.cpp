@@ -4,6 +4,7 @@
 // a picture.
 #include <QtTest>
 #include <QApplication>
+#include <QMessageBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
