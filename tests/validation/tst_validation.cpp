@@ -125,6 +125,7 @@ void TestValidation::goldenDumps_data()
     QTest::newRow("clean") << QStringLiteral("clean");
     QTest::newRow("findings") << QStringLiteral("findings");
     QTest::newRow("coupled") << QStringLiteral("coupled");
+    QTest::newRow("bankrupt") << QStringLiteral("bankrupt");
     QTest::newRow("t1159") << QStringLiteral("t1159");
 }
 
