@@ -117,6 +117,8 @@ private Q_SLOTS:
     void t1135Records();
     void amountTolerance_data();
     void amountTolerance();
+    void coupledRules_data();
+    void coupledRules();
 };
 
 void TestValidation::goldenDumps_data()
@@ -266,6 +268,49 @@ void TestValidation::amountTolerance()
     IndividualValidator(*f->getTaxpayer()).Validate(2, records.list());
     QCOMPARE(CValidateRecords::dump(records.list()).contains(QStringLiteral("(Field 52080) must be more than $1.")),
              reported);
+}
+
+void TestValidation::coupledRules_data()
+{
+    QTest::addColumn<QString>("mine");
+    QTest::addColumn<QString>("theirs");
+    QTest::addColumn<QStringList>("messages");
+    const QString adoption = QStringLiteral("The total of field 31300 (adoption) for child 2 in both returns is more than $19066.00.");
+    // 10000 + 9066 = 19066 is the limit itself; 9066.01 is 0.01 above it.
+    QTest::newRow("adoption at the limit") << QStringLiteral("set adoptionChild02 10000") << QStringLiteral("set adoptionChild02 9066")
+                                           << QStringList{};
+    QTest::newRow("adoption above") << QStringLiteral("set adoptionChild02 10000") << QStringLiteral("set adoptionChild02 9066.01")
+                                    << QStringList{adoption};
+    QTest::newRow("T1032 on both sides") << QStringLiteral("form 118") << QStringLiteral("form 118") << QStringList{};
+    QTest::newRow("T778 on one side") << QStringLiteral("form 13") << QString() << QStringList{};
+    QTest::newRow("T778 both unmarked") << QStringLiteral("form 13") << QStringLiteral("form 13")
+                                        << QStringList{QStringLiteral("One tax return should claim it has higher net income in form T778 for child care expenses.")};
+    // UCCB 1000; adjusted net incomes 30000 - 1000 = 29000 and 28000: the
+    // difference equals the UCCB, so nothing; with 27999 it is 1 more.
+    QTest::newRow("UCCB difference equal") << QStringLiteral("set uccbIncome 1000\nset netIncome 30000")
+                                           << QStringLiteral("set netIncome 28000") << QStringList{};
+    QTest::newRow("UCCB difference above") << QStringLiteral("set uccbIncome 1000\nset netIncome 30000")
+                                           << QStringLiteral("set netIncome 27999")
+                                           << QStringList{QStringLiteral("UCCB must be claimed by your spouse because your spouse has lower net income.")};
+    // The home buyers' amounts are compared with 10000 together.
+    QTest::newRow("home buyers 10000") << QStringLiteral("set homeBuyersAmount 5000") << QStringLiteral("set homeBuyersAmount 5000")
+                                       << QStringList{};
+    QTest::newRow("home buyers above") << QStringLiteral("set homeBuyersAmount 5000") << QStringLiteral("set homeBuyersAmount 5000.01")
+                                       << QStringList{QStringLiteral("The total of Home Buyer's Amount in field 31270 in both returns is more than $5,000.")};
+}
+
+void TestValidation::coupledRules()
+{
+    QFETCH(QString, mine);
+    QFETCH(QString, theirs);
+    QFETCH(QStringList, messages);
+    const QString t1 = QStringLiteral("jurisdiction 14\nform 1\nset maritalStatus 0\n");
+    Family f = build(t1 + mine + QStringLiteral("\nperson spouse\n") + t1 + theirs + QStringLiteral("\n"));
+    QVERIFY(f);
+    std::list<CString> out;
+    FamilyValidator(*f).ValidateWithCoupled(2, out, false);
+    QStringList got(out.begin(), out.end());
+    QCOMPARE(got, messages);
 }
 
 QTEST_GUILESS_MAIN(TestValidation)
