@@ -13,6 +13,7 @@
 #include "MyWaitCursor.h"
 #include "PlanningCommandRunner.h"
 #include "ReturnValidationCommand.h"
+#include "ReturnPrintCommand.h"
 #include "ReturnWindowHost.h"
 #include "ScrollTaxForm.h"
 #include "StructureCommandRunner.h"
@@ -545,6 +546,16 @@ void Form_Return::taxPlanning() { PlanningCommandRunner(*this).taxPlanning(); }
 int Form_Return::ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askFirst)
 {
     return m_pDoc ? ReturnValidationCommand::run(*m_pDoc, this, purpose, offerWarnings, askFirst) : 0;
+}
+
+void Form_Return::OnFileCreatePdfFile(bool)
+{
+    ReturnPrintCommand::run(*this);
+}
+
+void Form_Return::CreatePDF(int category, int itemKind, int formType, int formId, int flags, CString *pdfPathOut)
+{
+    ReturnPrintCommand::createPDF(*this, category, itemKind, formType, formId, flags, pdfPathOut);
 }
 
 void Form_Return::OnGetQuillonFormTime(ENUMTYPE_FORM)

@@ -193,11 +193,17 @@ public class g6 {
         try {
             loadFonts();
             String name = person.getAttribute("name");
-            NodeList forms = person.getElementsByTagName("form");
+            NodeList items = person.getChildNodes();
             int printed = 0;
-            for (int i = 0; i < forms.getLength(); i++) {
-                Element form = (Element) forms.item(i);
-                if (formId != 0 && itemKind == 0 && !String.valueOf(formId).equals(form.getAttribute("id")))
+            for (int i = 0; i < items.getLength(); i++) {
+                if (!(items.item(i) instanceof Element))
+                    continue;
+                Element form = (Element) items.item(i);
+                if (!"form".equals(form.getTagName()) && !"slip".equals(form.getTagName()))
+                    continue;
+                // One form of the return when the job names its ID.
+                if (formId != 0 && itemKind == 0
+                    && !("form".equals(form.getTagName()) && String.valueOf(formId).equals(form.getAttribute("id"))))
                     continue;
                 writeForm(name, form);
                 printed++;
