@@ -1,25 +1,24 @@
 #include "CFieldList.h"
 #include "CFloatField.h"
+#include "FieldTable.h"
 #include "MyDataStream.h"
 #include <cstring>
 
-namespace {
-bool endsWith(const char *s, const char *tail)
-{
-    const size_t n = std::strlen(s), t = std::strlen(tail);
-    return n >= t && std::strcmp(s + n - t, tail) == 0;
-}
-}
-
 void CFieldList::addField(CBaseField &f, const char *name, const char *line, const char *label, quint32 flags)
 {
-    if (f.kind() == FK_String && (std::strcmp(name, "sin") == 0 || endsWith(name, "Sin")))
-        flags |= FD_Sin;
-    if (f.kind() == FK_Date
-        && (std::strcmp(name, "dateOfBirth") == 0 || std::strcmp(name, "dob") == 0 || endsWith(name, "BirthDate")
-            || endsWith(name, "DateOfBirth")))
-        flags |= FD_BirthDate;
-    m_fields.push_back(FieldDecl{name, line ? line : "", label ? label : name, m_section, flags, &f});
+    m_fields.push_back(FieldDecl{name, line ? line : "", label ? label : name, m_section,
+                                 FieldTable::impliedFlags(f.kind(), name, flags), &f});
+}
+
+void CFieldList::useFieldTable(const FieldTable &table)
+{
+    const std::vector<FieldTable::Entry> &entries = table.entries();
+    m_fields.reserve(m_fields.size() + entries.size());
+    char *const base = reinterpret_cast<char *>(this);
+    for (const FieldTable::Entry &e : entries)
+        m_fields.push_back(
+            FieldDecl{e.name, e.line, e.label, e.section, e.flags, reinterpret_cast<CBaseField *>(base + e.offset)});
+    m_section = table.endSection();
 }
 
 const FieldDecl *CFieldList::findDecl(const char *name) const

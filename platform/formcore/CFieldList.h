@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <vector>
 
+class FieldTable;
 class MyDataStream;
 
 // Declaration flags (what a field is, not what it holds).
@@ -71,6 +72,11 @@ protected:
     // "dateOfBirth", "dob" or "...BirthDate"/"...DateOfBirth" a date of birth,
     // without their flags being spelled out.
     void addField(CBaseField &f, const char *name, const char *line, const char *label, quint32 flags = FD_None);
+    // Declares the fields through the class's shared table (FieldTable.h):
+    // the build function runs on the first object of the class only.
+    template <class Build>
+    void registerFields(Build &&build);
+    void useFieldTable(const FieldTable &table);
     // A class whose record grew keeps reading the records written before:
     // given the field count such a record stores, the fields it held, in
     // their order (empty for the current layout). Fields a record does not
