@@ -8,11 +8,13 @@ void CFieldList::addField(CBaseField &f, const char *name, const char *line, con
 {
     m_fields.push_back(FieldDecl{name, line ? line : "", label ? label : name, m_section,
                                  FieldTable::impliedFlags(f.kind(), name, flags), &f});
+    m_table = nullptr;
 }
 
 void CFieldList::useFieldTable(const FieldTable &table)
 {
     const std::vector<FieldTable::Entry> &entries = table.entries();
+    m_table = m_fields.empty() ? &table : nullptr;
     m_fields.reserve(m_fields.size() + entries.size());
     char *const base = reinterpret_cast<char *>(this);
     for (const FieldTable::Entry &e : entries)
@@ -23,6 +25,10 @@ void CFieldList::useFieldTable(const FieldTable &table)
 
 const FieldDecl *CFieldList::findDecl(const char *name) const
 {
+    if (m_table) {
+        const int i = m_table->indexOf(name);
+        return i < 0 ? nullptr : &m_fields[size_t(i)];
+    }
     for (const FieldDecl &d : m_fields)
         if (std::strcmp(d.name, name) == 0)
             return &d;
@@ -39,6 +45,30 @@ CBaseField *CFieldList::field(const QString &name) const
 {
     const FieldDecl *d = findDecl(name);
     return d ? d->field : nullptr;
+}
+
+CBaseField *CFieldList::field(const char *name) const
+{
+    const FieldDecl *d = findDecl(name);
+    return d ? d->field : nullptr;
+}
+
+QVariant CFieldList::value(const char *name) const
+{
+    const CBaseField *f = field(name);
+    return f ? f->toVariant() : QVariant();
+}
+
+bool CFieldList::setValue(const char *name, const QVariant &v)
+{
+    CBaseField *f = field(name);
+    return f && f->fromVariant(v);
+}
+
+double CFieldList::amount(const char *name) const
+{
+    const CBaseField *f = field(name);
+    return f && f->kind() == FK_Float ? static_cast<const CFloatField *>(f)->value() : 0.0;
 }
 
 QVariant CFieldList::value(const QString &name) const

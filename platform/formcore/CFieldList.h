@@ -51,12 +51,17 @@ public:
     const FieldDecl *findDecl(const char *name) const;
     const FieldDecl *findDecl(const QString &name) const;
     CBaseField *field(const QString &name) const;
+    CBaseField *field(const char *name) const;
 
     // Role access: QVariant() when no such field; setValue returns false for an
     // unknown role or a value the field's kind cannot take.
     QVariant value(const QString &name) const;
     bool setValue(const QString &name, const QVariant &v);
     double amount(const QString &name) const; // 0 for a missing or non-amount field
+    // The same by a role name given as a C string, without making a QString of it.
+    QVariant value(const char *name) const;
+    bool setValue(const char *name, const QVariant &v);
+    double amount(const char *name) const;
 
     // Generic record: a count, then each field as kind byte + attributes + value.
     void writeFields(MyDataStream &ar) const;
@@ -86,4 +91,7 @@ protected:
 private:
     std::vector<FieldDecl> m_fields;
     const char *m_section = "";
+    // The table all of m_fields came from, for finding a role by name; null
+    // when they came from more than one or were added one by one.
+    const FieldTable *m_table = nullptr;
 };

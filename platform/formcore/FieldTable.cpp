@@ -35,3 +35,16 @@ const char *FieldTable::indexedName(const char *stem, int i)
     m_names.push_back(std::string(stem) + buf);
     return m_names.back().c_str();
 }
+
+void FieldTable::indexNames()
+{
+    m_index.reserve(m_entries.size());
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        m_index.emplace(m_entries[i].name, int(i));
+}
+
+int FieldTable::indexOf(const char *name) const
+{
+    const auto it = m_index.find(std::string_view(name));
+    return it == m_index.end() ? -1 : it->second;
+}

@@ -29,6 +29,8 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #define FT_FIELD_TYPE_Amt CFloatField
@@ -66,6 +68,7 @@ public:
     {
         build(*this);
         m_base = nullptr;
+        indexNames();
     }
     FieldTable(const FieldTable &) = delete;
     FieldTable &operator=(const FieldTable &) = delete;
@@ -90,12 +93,17 @@ public:
 
     const std::vector<Entry> &entries() const { return m_entries; }
     const char *endSection() const { return m_section; }
+    // The position of the first entry of that name, -1 for none.
+    int indexOf(const char *name) const;
 
 private:
+    void indexNames();
+
     CFieldList *m_base;
     const char *m_section;
     std::vector<Entry> m_entries;
     std::deque<std::string> m_names;
+    std::unordered_map<std::string_view, int> m_index;
 };
 
 template <class Build>
