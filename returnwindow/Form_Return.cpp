@@ -12,6 +12,7 @@
 #include "IndividualTaxData.h"
 #include "MyWaitCursor.h"
 #include "PlanningCommandRunner.h"
+#include "ReturnValidationCommand.h"
 #include "ReturnWindowHost.h"
 #include "ScrollTaxForm.h"
 #include "StructureCommandRunner.h"
@@ -540,6 +541,11 @@ void Form_Return::optimizeReturn() { PlanningCommandRunner(*this).optimizeReturn
 void Form_Return::taxPlanning() { PlanningCommandRunner(*this).taxPlanning(); }
 
 // ---- printing, filing and the document service: their own work ----
+
+int Form_Return::ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askFirst)
+{
+    return m_pDoc ? ReturnValidationCommand::run(*m_pDoc, this, purpose, offerWarnings, askFirst) : 0;
+}
 
 void Form_Return::OnGetQuillonFormTime(ENUMTYPE_FORM)
 {

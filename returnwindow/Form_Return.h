@@ -72,8 +72,10 @@ public:
     void optimizeReturn() override;
     void taxPlanning() override;
 
-    // Printing, filing and document-service commands: those the main window
-    // calls are members of ReturnWindowBase until their work is built.
+    // Validates the return (both spouses of a coupled return), shows the
+    // findings and, when there are none, offers the pre-filing warnings;
+    // returns the number of findings.
+    int ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askFirst) override;
     void OnGetQuillonFormTime(ENUMTYPE_FORM type);
 
     // Saving, closing and view settings.
