@@ -71,7 +71,7 @@ public:
     // Validates the return (both spouses of a coupled return), shows the
     // findings and, when there are none, offers the pre-filing warnings;
     // returns the number of findings.
-    int ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askFirst);
+    int ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askFirst) override;
     void OnFileCreatePdfFile(bool);
     void OnFileT1135(bool);
     void OnCreateJavaXML(bool testData);

@@ -607,7 +607,11 @@ void MainWindow::on_actionOptimize_triggered() { forwardToReturn(ui->actionOptim
 
 // --- filing and print ---
 
-void MainWindow::on_actionValidate_Return_triggered() { forwardToReturn(ui->actionValidate_Return->text()); }
+void MainWindow::on_actionValidate_Return_triggered()
+{
+    if (ReturnWindowBase *w = m_openReturns > 0 ? currentReturnWindow() : nullptr)
+        w->ValidateTaxReturn(TabWndApp::s_appPurpose, true, false);
+}
 
 void MainWindow::on_actionInternetFiling_triggered()
 {

@@ -31,6 +31,15 @@ public:
     virtual CFamilyTaxData *getFamilyData() const { return nullptr; }
     // The page font size of this window changed (points).
     virtual void changeFontSize(int points) { Q_UNUSED(points); }
+    // Validates the return, shows the findings and offers the pre-filing
+    // warnings (the return window's own work); the number of findings.
+    virtual int ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askFirst)
+    {
+        Q_UNUSED(purpose);
+        Q_UNUSED(offerWarnings);
+        Q_UNUSED(askFirst);
+        return 0;
+    }
 
     // The main window numbers its return windows; a number is never reused,
     // so the labels of the "Windows" menu stay unique.
