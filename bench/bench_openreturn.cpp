@@ -185,6 +185,8 @@ void BM_EditAmount(benchmark::State &state)
             break;
         }
     }
+    // The edits are not kept: the next run starts from the same file.
+    CMessageHook::pushAnswer(QMessageBox::No);
     closeReturn();
 }
 
@@ -203,7 +205,8 @@ int main(int argc, char **argv)
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
 
     TabWndApp *app = TabWndApp::initMainApp(argc, argv);
-    CMessageHook::setMode(CMessageHook::Batch);
+    // No dialog blocks; a question takes its default unless an answer is queued.
+    CMessageHook::setMode(CMessageHook::Scripted);
     if (app->initApp() != 0) {
         std::fprintf(stderr, "the application did not start\n");
         return 1;
