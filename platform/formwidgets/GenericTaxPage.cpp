@@ -82,11 +82,16 @@ void GenericTaxPage::buildContent()
     }
     m_outer->addStretch(1);
 
-    // What a window shows at first; the sections below follow once the page
-    // has been painted, one per turn of the event loop, in order (so the tab
-    // order stays the page's order).
+    // What a window shows at first (a row is an editor high, a little more
+    // than a line of the page's font); the sections below follow once the
+    // page has been painted, one per turn of the event loop, in order (so
+    // the tab order stays the page's order).
+    ensurePolished();
+    const QWidget *area = parentWidget();
+    const int shown = area && area->height() > 100 ? area->height() : window()->height();
+    const int firstRows = qBound(kMinFirstRows, shown / (fontMetrics().height() + 8) + 1, kMaxFirstRows);
     int rows = 0;
-    while (m_built < m_sections.size() && rows < kFirstRows) {
+    while (m_built < m_sections.size() && rows < firstRows) {
         rows += int(m_sections[m_built].rows.size());
         buildSection();
     }

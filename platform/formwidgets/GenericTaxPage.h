@@ -29,8 +29,9 @@ private:
         QString title;
         std::vector<const FieldDecl *> rows;
     };
-    // About a screen of rows at the usual font sizes.
-    static constexpr int kFirstRows = 40;
+    // Bounds of the rows built before the first paint.
+    static constexpr int kMinFirstRows = 12;
+    static constexpr int kMaxFirstRows = 60;
     void buildSection();
     void buildNextQueued();
 
