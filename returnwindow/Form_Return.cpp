@@ -572,7 +572,11 @@ void Form_Return::taxPlanning() { PlanningCommandRunner(*this).taxPlanning(); }
 
 int Form_Return::ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askFirst)
 {
-    return m_pDoc ? ReturnValidationCommand::run(*m_pDoc, this, purpose, offerWarnings, askFirst) : 0;
+    if (!m_pDoc)
+        return 0;
+    // What the visible page holds is part of what is checked.
+    saveCurFormDataToDoc();
+    return ReturnValidationCommand::run(*m_pDoc, this, purpose, offerWarnings, askFirst);
 }
 
 void Form_Return::OnGetQuillonFormTime(ENUMTYPE_FORM)
