@@ -25,11 +25,3 @@
 #define SL_REGISTER_FIELD(kind, name, line, label, flags) addField(name, #name, line, label, flags);
 #define SL_REGISTER_SECTION(title) beginSection(title);
 
-// Presence threshold of every amount test: present from 0.009, zero below it
-// in magnitude.
-namespace SlipAmounts {
-constexpr double kPresent = 0.009;
-inline bool present(double v) { return v >= kPresent; }
-inline bool nonZero(double v) { return v >= kPresent || v <= -kPresent; }
-} // namespace SlipAmounts
-
