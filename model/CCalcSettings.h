@@ -1,7 +1,8 @@
 #pragma once
 // The preferences the calculation and the new-form pre-fill read: the tax
-// preparer's details and the software codes, taken from the application's
-// settings record (none in a process without one). No password is among
+// preparer's details and the software codes, as the model's context hands
+// them over from the application's settings record (none in a process
+// without one). No password is among
 // them: filing reads it from the settings itself.
 #include "CString.h"
 

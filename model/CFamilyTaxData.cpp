@@ -7,7 +7,7 @@
 #include "FileUtil.h"
 #include "FormPredicates.h"
 #include "MyDataStream.h"
-#include "shell/AppServices.h"
+#include "CModelContext.h"
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
@@ -18,7 +18,6 @@
 #include "FormTypes.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T778New.h"
-#include <QComboBox>
 #include <QTextStream>
 #include <utility>
 
@@ -505,7 +504,7 @@ CFamilyTaxData *CFamilyTaxData::serializeFromFile(const CString &path, int &resu
     auto *family = new CFamilyTaxData(MODE_FROM_FILE);
     MyDataStream ar(&file, false);
     try {
-        result = family->serialize(AppServices::s_appPurpose, ar);
+        result = family->serialize(CModelContext::appPurpose(), ar);
     } catch (...) {
         result = IndividualTaxData::kResultDamaged;
     }
@@ -542,7 +541,7 @@ int CFamilyTaxData::saveToFile(const QString &path, QString *error)
     int r = 0;
     {
         MyDataStream ar(&file, true);
-        r = serialize(AppServices::s_appPurpose, ar);
+        r = serialize(CModelContext::appPurpose(), ar);
         if (r == 0 && !ar.ok())
             r = kResultSaveFailed;
     }
@@ -880,25 +879,18 @@ void CFamilyTaxData::getReport(int, QString &out)
     }
 }
 
-int CFamilyTaxData::fillComboBox(QComboBox *box, bool selectSpouse)
+QList<QPair<QString, int>> CFamilyTaxData::personSelectorEntries()
 {
-    box->clear();
+    QList<QPair<QString, int>> entries;
     CString name;
     m_persons[0]->getFedStringClaimed(17, name);
-    box->addItem(name.trimmed().isEmpty() ? QStringLiteral("(self)") : QString(name), kTaxpayer);
+    entries.append({name.trimmed().isEmpty() ? QStringLiteral("(self)") : QString(name), kTaxpayer});
     if (IsCoupledReturn()) {
         CString sp;
         m_persons[1]->getFedStringClaimed(17, sp);
-        box->addItem(sp.trimmed().isEmpty() ? QStringLiteral("(spouse/common-law)") : QString(sp), kSpouse);
+        entries.append({sp.trimmed().isEmpty() ? QStringLiteral("(spouse/common-law)") : QString(sp), kSpouse});
     }
-    if (selectSpouse) {
-        m_iCurIndv = kSpouse;
-        box->setCurrentIndex(1);
-    } else {
-        m_iCurIndv = kTaxpayer;
-        box->setCurrentIndex(0);
-    }
-    return box->count();
+    return entries;
 }
 
 QString CFamilyTaxData::GetReturnFileNameWithoutSuffix()

@@ -5,6 +5,8 @@
 #include "CPersonalSettings.h"
 #include "DependantInfoStruct.h"
 #include "IndividualTaxData.h"
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <vector>
 
@@ -12,7 +14,6 @@ class MyDataStream;
 class QString;
 struct STRUCT_IMPORT_LASTYEAR_PARAM;
 class DataNewReturnBasic;
-class QComboBox;
 class QTextStream;
 
 // A short result line: "Ann [Bal. Due: 12.00]" or "Ann [Refund: 120.50]".
@@ -107,7 +108,22 @@ public:
     void GetFamilyReturnStatus(double &taxpayer, double &spouse, double &family);
     void getFamilyResult(CString &taxpayer, CString &spouse, CString &family);
     void getReport(int, QString &out);
-    int fillComboBox(QComboBox *box, bool selectSpouse);
+    // Fills a person selector (a combo box: clear, addItem(text, data),
+    // setCurrentIndex, count) with the taxpayer and, when coupled, the spouse,
+    // and makes the chosen one current; returns the number of entries.
+    template <typename Box>
+    int fillComboBox(Box *box, bool selectSpouse)
+    {
+        box->clear();
+        for (const QPair<QString, int> &entry : personSelectorEntries())
+            box->addItem(entry.first, entry.second);
+        m_iCurIndv = selectSpouse ? kSpouse : kTaxpayer;
+        box->setCurrentIndex(selectSpouse ? 1 : 0);
+        return box->count();
+    }
+    // The selector's entries: the name shown (or a placeholder) and the
+    // person's index value.
+    QList<QPair<QString, int>> personSelectorEntries();
     QString GetReturnFileNameWithoutSuffix();
     CString GetNetfileNameWithoutSuffix();
     int getSlipSummary(QTextStream &out);
@@ -147,7 +163,7 @@ public:
 
     int serialize(unsigned char purpose, MyDataStream &ar);
     int _extraSerialize(unsigned char purpose, MyDataStream &ar);
-    // The file helpers hand the edition value (AppServices::s_appPurpose) to
+    // The file helpers hand the edition value (CModelContext::appPurpose()) to
     // serialize.
     // Reads a return file into a new return (mode 0) that the caller owns
     // whatever the result; null (result 107) when the file cannot be opened.

@@ -3,7 +3,7 @@
 #include "FormPredicates.h"
 #include "IndividualTaxData.h"
 #include "TaxData_TaxNote.h"
-#include "shell/AppServices.h"
+#include "CModelContext.h"
 #include <algorithm>
 #include <vector>
 
@@ -71,7 +71,7 @@ void CImportLastYear::importPerson(IndividualTaxData &p, const STRUCT_IMPORT_LAS
         // The prior-year summary was just made from last year's summary and
         // stays as it is.
         if (!param->KeepForms && it->type != kFormPriorSummary
-            && !form->ImportLastYear(AppServices::s_appPurpose, p.getProvince()))
+            && !form->ImportLastYear(CModelContext::appPurpose(), p.getProvince()))
             remove = true;
         if (isRemovedType(it->type))
             remove = true;

@@ -11,6 +11,8 @@
 #include "FormTables.h"
 #include "IndividualTaxData.h"
 #include "MyWaitCursor.h"
+#include "PlanningCommandRunner.h"
+#include "ReturnValidationCommand.h"
 #include "ReturnWindowHost.h"
 #include "ScrollTaxForm.h"
 #include "StructureCommandRunner.h"
@@ -40,12 +42,6 @@ const char *kTabStyle =
 CT1AppConfig *config()
 {
     return AppServices::config();
-}
-
-void notAvailableYet(QWidget *parent, const QString &what)
-{
-    CMessageHook::information(parent, QStringLiteral("Corvella"),
-                              QStringLiteral("%1 is not available yet.").arg(what));
 }
 
 } // namespace
@@ -541,26 +537,14 @@ void Form_Return::deCoupleReturn() { StructureCommandRunner(*this).deCoupleRetur
 int Form_Return::getSlipSummary() { return StructureCommandRunner(*this).getSlipSummary(); }
 QString Form_Return::slipSummaryPath() { return StructureCommandRunner(*this).slipSummaryPath(); }
 
+void Form_Return::optimizeReturn() { PlanningCommandRunner(*this).optimizeReturn(); }
+void Form_Return::taxPlanning() { PlanningCommandRunner(*this).taxPlanning(); }
+
 // ---- printing, filing and the document service: their own work ----
 
-void Form_Return::OnFileCreatePdfFile(bool)
+int Form_Return::ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askFirst)
 {
-    notAvailableYet(this, QStringLiteral("Generating the print file"));
-}
-
-void Form_Return::OnFileT1135(bool)
-{
-    notAvailableYet(this, QStringLiteral("T1135 online filing"));
-}
-
-void Form_Return::OnCreateJavaXML(bool)
-{
-    notAvailableYet(this, QStringLiteral("Generating the print data files"));
-}
-
-void Form_Return::OnSubmitQuillonForm(ENUMTYPE_FORM)
-{
-    notAvailableYet(this, QStringLiteral("Sending a form for e-signature"));
+    return m_pDoc ? ReturnValidationCommand::run(*m_pDoc, this, purpose, offerWarnings, askFirst) : 0;
 }
 
 void Form_Return::OnGetQuillonFormTime(ENUMTYPE_FORM)

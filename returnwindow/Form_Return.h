@@ -43,7 +43,7 @@ public:
     void forwardTaxFormThere(ENUMTYPE_FORM type);
     int onSyncAddrToFormData(ENUMTYPE_FORM type, CTaxData_Form *form);
     void refreshReturnStatus(QString &out) override;
-    bool getFedStringClaimed(int item, CString &out);
+    bool getFedStringClaimed(int item, CString &out) override;
     int showHtml(const QString &title, const QString &url);
     // A page that says what belongs under a tree heading with no page of its own.
     void showInfoPage(const QString &title, const QString &text);
@@ -67,11 +67,15 @@ public:
     // Where getSlipSummary writes (the return folder setting, the NETFILE name).
     QString slipSummaryPath();
 
-    // Printing, filing and document-service commands (their own work).
-    void OnFileCreatePdfFile(bool);
-    void OnFileT1135(bool);
-    void OnCreateJavaXML(bool testData);
-    void OnSubmitQuillonForm(ENUMTYPE_FORM type);
+    // What-if tools on a copy of the return: the coupled-return optimiser
+    // (writes back only the chosen T1032 pension split) and the tax planner.
+    void optimizeReturn() override;
+    void taxPlanning() override;
+
+    // Validates the return (both spouses of a coupled return), shows the
+    // findings and, when there are none, offers the pre-filing warnings;
+    // returns the number of findings.
+    int ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askFirst) override;
     void OnGetQuillonFormTime(ENUMTYPE_FORM type);
 
     // Saving, closing and view settings.
@@ -79,17 +83,17 @@ public:
     int saveReturnFile(CString &path, bool backup);
     bool onCloseReturn(CString &path) override;
     bool isChanged() override;
-    bool hasFileToSave() const;
-    void getFilepath(QString &out) const;
+    bool hasFileToSave() const override;
+    void getFilepath(QString &out) const override;
     QString getTitle() override;
     void setFilepath(QFileInfo *file);
     int _updateLogEntry();
     void saveLeftPaneSize();
     int setLeftpaneWidth(int width);
-    int toggleViewMode();
+    int toggleViewMode() override;
     void changeFontSize(int points) override;
     void setFolderViewBKColor(const QString &color, int points);
-    void refreshViewForColorFontSize();
+    void refreshViewForColorFontSize() override;
     // The text of the last failed save ("" after a good one).
     QString lastSaveError() const { return m_lastSaveError; }
     // A return read only in part keeps its path for display but must be

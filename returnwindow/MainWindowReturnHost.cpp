@@ -104,6 +104,12 @@ void MainWindowReturnHost::openReturnFile(const QString &path)
     m_commands.openReturnFile(p);
 }
 
+void MainWindowReturnHost::importReturnFile(const QString &path)
+{
+    QString p = path;
+    m_commands.importReturnFile(p);
+}
+
 void MainWindowReturnHost::saveReturn(bool saveAs)
 {
     if (saveAs)

@@ -33,6 +33,7 @@ public:
     void openReturn() override { m_commands.actionOpenReturn(); }
     void openReturnFile(const QString &path) override;
     void importPriorYearReturn() override { m_commands.importPriorYearReturn(); }
+    void importReturnFile(const QString &path) override;
     void coupleReturns() override { m_commands.coupleReturns(); }
     void saveReturn(bool saveAs) override;
     void closeReturn() override { m_commands.actionCloseReturn(); }

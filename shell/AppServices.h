@@ -12,7 +12,7 @@ public:
     inline static unsigned char s_appPurpose = 2;
 
     static CT1AppConfig *config() { return s_config; }
-    static void setConfig(CT1AppConfig *config) { s_config = config; }
+    static void setConfig(CT1AppConfig *config);
 
 private:
     inline static CT1AppConfig *s_config = nullptr;

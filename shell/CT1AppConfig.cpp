@@ -418,3 +418,21 @@ int CT1AppConfig::saveSettingsTable(CSqliteDBManager &db)
     }
     return ok ? 0 : -1;
 }
+
+CCalcSettings CT1AppConfig::calcSettings() const
+{
+    CCalcSettings s;
+    s.BusinessName = BusinessName;
+    s.BusinessAddr = BusinessAddr;
+    s.BusinessCity = BusinessCity;
+    s.BusinessProv = BusinessProv;
+    s.BusinessPostcode = BusinessPostcode;
+    s.BusinessPhone = BusinessPhone;
+    s.BusinessEFileNum = BusinessEFileNum;
+    s.EfileSoftwareCode = EfileSoftwareCode;
+    s.DiscounterCode = DiscounterCode;
+    s.PreAssessment = PreAssessment;
+    s.PostAssessment = PostAssessment;
+    s.OverwriteStatus = OverwriteStatus;
+    return s;
+}

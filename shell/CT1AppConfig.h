@@ -3,6 +3,7 @@
 // endpoints chosen by MODEDEBUG, and the preferences kept in tb_config.
 // Members carry the names of their keys; the rest of the system reads them
 // directly.
+#include "CCalcSettings.h"
 #include "CString.h"
 #include <QList>
 #include <QPair>
@@ -54,6 +55,9 @@ public:
     {
         return MODEDEBUG ? "BusinessEFilePasswordDbg" : "BusinessEFilePassword";
     }
+
+    // The preferences the return model's calculation reads (no password).
+    CCalcSettings calcSettings() const;
 
     // Text and yes/no keys of the file, in binding order.
     QStringList textKeys() const;

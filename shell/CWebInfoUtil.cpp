@@ -12,12 +12,17 @@ bool isBlank(char c)
 
 QString CWebInfoUtil::infoUrl()
 {
+    return makerUrl(kInfoPath);
+}
+
+QString CWebInfoUtil::makerUrl(const char *path)
+{
     QString host;
     if (CT1AppConfig *config = AppServices::config())
         host = config->CorvellaWebServer.trimmed();
     if (host.isEmpty())
         host = QString::fromLatin1(CT1AppConfig::makerWebHost());
-    return QStringLiteral("https://") + host + QLatin1String(kInfoPath);
+    return QStringLiteral("https://") + host + QLatin1String(path);
 }
 
 int CWebInfoUtil::parseReply(const QByteArray &reply, QByteArray &token)

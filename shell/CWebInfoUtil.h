@@ -27,6 +27,9 @@ public:
 
     // The address asked: https:// + host + kInfoPath.
     static QString infoUrl();
+    // https:// + the maker's host (the CorvellaWebServer setting, else the
+    // built-in host) + path.
+    static QString makerUrl(const char *path);
     // Reads "<code> <token>"; code -1 without a leading number.
     static int parseReply(const QByteArray &reply, QByteArray &token);
 

@@ -3,15 +3,26 @@
 #include "ActionShowReturn.h"
 #include "CMessageHook.h"
 #include "CT1AppConfig.h"
+#include "CClock.h"
+#include "DlgFindFiles.h"
 #include "DlgMsgWithLink.h"
+#include "DlgSendFileForHelp.h"
+#include "FileUtil.h"
 #include "LatestVersionQuery.h"
+#include "MyWaitCursor.h"
+#include "NotFiledReport.h"
 #include "PreferenceDlg.h"
 #include "ReturnCommandHandler.h"
 #include "ReturnStructureCommands.h"
 #include "ReturnWindowBase.h"
 #include "TabWndApp.h"
 #include "ViewIntroduction.h"
+#include "CWebInfoUtil.h"
+#include "QWebClient.h"
 #include <QCloseEvent>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -398,7 +409,19 @@ void MainWindow::setupContextMenu(int kind, QMenu *menu)
 
 void MainWindow::notAvailable(const QString &command)
 {
-    TabWndApp::gAppInformation(QStringLiteral("\"%1\" is not available yet.").arg(command), this);
+    ReturnWindowBase::notAvailableYet(this, command);
+}
+
+ReturnWindowBase *MainWindow::currentReturnForCommand()
+{
+    if (m_openReturns < 1)
+        return nullptr;
+    ReturnWindowBase *w = currentReturnWindow();
+    if (!w)
+        return nullptr;
+    if (auto *r = dynamic_cast<ReturnStructureCommands *>(w))
+        r->saveCurFormDataToDoc();
+    return w;
 }
 
 bool MainWindow::forwardToReturn(const QString &command)
@@ -461,6 +484,14 @@ void MainWindow::openReturnFile(const QString &path)
         notAvailable(ui->actionOpen_File->text());
 }
 
+void MainWindow::importReturnFile(const QString &path)
+{
+    if (m_handler)
+        m_handler->importReturnFile(path);
+    else
+        notAvailable(ui->actionImport_Prior_Year_s_Return->text());
+}
+
 void MainWindow::on_actionImport_Prior_Year_s_Return_triggered()
 {
     if (m_handler)
@@ -492,7 +523,18 @@ void MainWindow::on_actionSave_Return_As_triggered()
     else
         forwardToReturn(ui->actionSave_Return_As->text());
 }
-void MainWindow::on_actionFind_Return_Files_triggered() { notAvailable(ui->actionFind_Return_Files->text()); }
+void MainWindow::on_actionFind_Return_Files_triggered()
+{
+    if (m_openReturns >= kMaxOpenReturns) {
+        TabWndApp::gAppInformation(QStringLiteral("Please close a return file to proceed!"), this);
+        return;
+    }
+    CString listPath;
+    if (m_app)
+        m_app->getTDDLogFilePath(listPath, 2);
+    DlgFindFiles dlg(QStringLiteral("Find Return Files"), listPath, this);
+    dlg.exec();
+}
 
 void MainWindow::on_actionPreference_triggered()
 {
@@ -502,8 +544,24 @@ void MainWindow::on_actionPreference_triggered()
 
 void MainWindow::on_actionSet_Return_for_ReFile_triggered() {}
 void MainWindow::on_actionUn_set_Return_for_ReFile_triggered() {}
-void MainWindow::on_actionAuto_Fill_AFR_triggered() { notAvailable(ui->actionAuto_Fill_AFR->text()); }
-void MainWindow::on_actionExpress_NOA_triggered() { notAvailable(ui->actionExpress_NOA->text()); }
+void MainWindow::on_actionAuto_Fill_AFR_triggered() { _doTDDorAFR(true); }
+void MainWindow::on_actionExpress_NOA_triggered() { _doTDDorAFR(false); }
+
+void MainWindow::_doTDDorAFR(bool autoFill)
+{
+    // The S.I.N. of the person shown; the page is not stored first.
+    ReturnWindowBase *w = currentReturnWindow();
+    CString sin;
+    if (w)
+        w->getFedStringClaimed(1, sin);
+    const short kind = short(2 - (autoFill ? 1 : 0));
+    if (m_handler)
+        m_handler->runCraDataDialog(kind, sin, w, this);
+    else
+        notAvailable(autoFill ? ui->actionAuto_Fill_AFR->text() : ui->actionExpress_NOA->text());
+    if (autoFill)
+        syncWndTitleAndStatus(); // the dialog may have filled the return
+}
 void MainWindow::on_actionChange_Tax_Province_triggered()
 {
     runStructureCommand([](ReturnStructureCommands &r) { r.taxReturnChangeProvince(); });
@@ -595,19 +653,59 @@ void MainWindow::on_actionUn_share_form_with_spouse_triggered()
 
 // --- view ---
 
-void MainWindow::on_actionBackground_Color_triggered() { notAvailable(ui->actionBackground_Color->text()); }
+void MainWindow::on_actionBackground_Color_triggered()
+{
+    // The colour's name (#rrggbb) comes back as the dialog's text, so that
+    // scripted runs answer it like any other input.
+    QString chosen;
+    const bool ok = CMessageHook::customInput(QStringLiteral("Background Color"), QStringLiteral("Select Color"),
+                                              chosen, [](QString &name) {
+                                                  QColorDialog dlg;
+                                                  if (dlg.exec() != QDialog::Accepted)
+                                                      return false;
+                                                  name = dlg.selectedColor().name();
+                                                  return true;
+                                              });
+    const QColor color(chosen.trimmed());
+    if (!ok || !color.isValid())
+        return;
+    if (m_app)
+        m_app->getConfig().BKColor = color.name();
+    if (ReturnWindowBase *w = currentReturnForCommand())
+        w->refreshViewForColorFontSize();
+}
 void MainWindow::on_actionSmall_triggered() { changePageFontSize(-2); }
 void MainWindow::on_actionLarge_triggered() { changePageFontSize(2); }
-void MainWindow::on_actionMaximize_View_triggered() { forwardToReturn(ui->actionMaximize_View->text()); }
+void MainWindow::on_actionMaximize_View_triggered()
+{
+    ReturnWindowBase *w = currentReturnForCommand();
+    if (!w)
+        return;
+    ui->actionMaximize_View->setText(w->toggleViewMode() ? QStringLiteral("Maximize View")
+                                                         : QStringLiteral("Restore View"));
+}
 
 // --- planning ---
 
-void MainWindow::on_actionTax_Planning_triggered() { forwardToReturn(ui->actionTax_Planning->text()); }
-void MainWindow::on_actionOptimize_triggered() { forwardToReturn(ui->actionOptimize->text()); }
+void MainWindow::on_actionTax_Planning_triggered()
+{
+    if (ReturnWindowBase *w = currentReturnForCommand())
+        w->taxPlanning();
+}
+
+void MainWindow::on_actionOptimize_triggered()
+{
+    if (ReturnWindowBase *w = currentReturnForCommand())
+        w->optimizeReturn();
+}
 
 // --- filing and print ---
 
-void MainWindow::on_actionValidate_Return_triggered() { forwardToReturn(ui->actionValidate_Return->text()); }
+void MainWindow::on_actionValidate_Return_triggered()
+{
+    if (ReturnWindowBase *w = currentReturnForCommand())
+        w->ValidateTaxReturn(TabWndApp::s_appPurpose, true, false);
+}
 
 void MainWindow::on_actionInternetFiling_triggered()
 {
@@ -616,28 +714,114 @@ void MainWindow::on_actionInternetFiling_triggered()
 
 void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
 {
-    notAvailable(ui->actionFind_Returns_Not_Filed_Online->text());
+    const QString runFolder = m_app ? QString(m_app->getRunFolder()) : QString();
+    const QString path = NotFiledReport::reportPath(runFolder, CClock::now());
+    QStringList files;
+    if (m_app) {
+        const ReturnFileEntriesModel &model = m_app->getReturnEntriesModel();
+        for (int i = 0; i < model.count(); ++i)
+            files << model.getFilePath(i);
+    }
+    bool written = false;
+    {
+        MyWaitCursor wait;
+        written = NotFiledReport::write(path, files);
+    }
+    if (!written) {
+        TabWndApp::gAppInformation(QStringLiteral("cannot create report file ") + path, this);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
+
 void MainWindow::on_actionGenerate_Print_pdf_Files_triggered()
 {
-    forwardToReturn(ui->actionGenerate_Print_pdf_Files->text());
+    ReturnWindowBase *w = currentReturnForCommand();
+    if (!w)
+        return;
+    const QString folder = m_app ? QString(m_app->getConfig().RetPdfPath) : QString();
+    if (!makeFolderExists(folder)) {
+        TabWndApp::gAppInformation(
+            QStringLiteral("Corvella cannot open or create the file folder for printable tax form (.pdf) file."), this);
+        return;
+    }
+    w->OnFileCreatePdfFile(true);
 }
+
 void MainWindow::on_actionSubmit_E_Auth_former_T1013_triggered() {}
 void MainWindow::on_actionSubmit_PAD_Pre_authorized_Debit_triggered() {}
-void MainWindow::on_actionFile_T1135_Online_triggered() { notAvailable(ui->actionFile_T1135_Online->text()); }
+
+void MainWindow::on_actionFile_T1135_Online_triggered()
+{
+    ReturnWindowBase *w = currentReturnForCommand();
+    if (!w)
+        return;
+    if (!makeFolderExists(m_app ? QString(m_app->getRunFolder()) : QString())) {
+        TabWndApp::gAppInformation(QStringLiteral("NetFile/EFile cannot be created and saved into the folder, please "
+                                                  "check firewall and anti-virus software settings to unblock "
+                                                  "Corvella."),
+                                   this);
+        return;
+    }
+    w->OnFileT1135(true);
+}
+
 void MainWindow::on_actionSend_T183_for_E_Signature_triggered()
 {
-    forwardToReturn(ui->actionSend_T183_for_E_Signature->text());
+    if (ReturnWindowBase *w = currentReturnForCommand())
+        w->OnSubmitQuillonForm(ENUMTYPE_FORM(96));
 }
+
 void MainWindow::on_actionSend_E_Auth_for_E_Signature_triggered()
 {
-    forwardToReturn(ui->actionSend_E_Auth_for_E_Signature->text());
+    if (ReturnWindowBase *w = currentReturnForCommand())
+        w->OnSubmitQuillonForm(ENUMTYPE_FORM(117));
 }
-void MainWindow::actionGeneratePrintFiles() { notAvailable(QStringLiteral("Generate Print Files")); }
+
+void MainWindow::actionGeneratePrintFiles()
+{
+    // A developer tool of its own: it runs with or without an open return.
+    ReturnWindowBase::OnCreateJavaXML(TabWndApp::gAppQuestion(QStringLiteral("Creat test data file?"), this));
+}
 
 // --- help ---
 
-void MainWindow::onSendReturnFile() { forwardToReturn(ui->actionSend_Return_File_to_Corvella->text()); }
+void MainWindow::onSendReturnFile()
+{
+    ReturnWindowBase *w = currentReturnForCommand();
+    if (!w)
+        return;
+    if (!w->hasFileToSave()) {
+        // The file sent is the one last saved; this command saves nothing.
+        TabWndApp::gAppInformation(QStringLiteral("Please save return to a file first."), this);
+        return;
+    }
+    DlgSendFileForHelp dlg(this);
+    dlg.setWindowTitle(QStringLiteral("Send Return File for Help"));
+    if (dlg.exec() != QDialog::Accepted || dlg.email().isEmpty())
+        return;
+
+    QString path;
+    w->getFilepath(path);
+    const QString sendName = CClock::now().toString(QStringLiteral("MMddHHmm-")) + QFileInfo(path).fileName();
+    QWebClient client(CWebInfoUtil::makerUrl(DlgSendFileForHelp::kUploadPath), path, sendName,
+                      QStringLiteral("file"));
+    client.addQueryItem(QStringLiteral("email"), dlg.email());
+    client.addQueryItem(QStringLiteral("msg"),
+                        QStringLiteral("%1\n%2").arg(TabWndApp::s_appTitle + QStringLiteral(" special"), dlg.message()));
+    client.addQueryItem(QStringLiteral("path"), path);
+    QString reply;
+    bool sent = false;
+    {
+        MyWaitCursor wait;
+        sent = client.post(reply, nullptr);
+    }
+    if (sent)
+        TabWndApp::gAppInformation(QStringLiteral("file is sent successfully, we will contact you at ") + dlg.email(),
+                                   this);
+    else
+        TabWndApp::gAppInformation(QStringLiteral("file is NOT sent, please contact us for solution."), this);
+}
 
 void MainWindow::actionAbout()
 {

@@ -88,6 +88,9 @@ public Q_SLOTS:
     void actionNewReturn();
     void actionOpenReturn();
     void openReturnFile(const QString &path);
+    // Imports last year's return file path (the finder's choice for a file
+    // that is not this year's).
+    void importReturnFile(const QString &path);
     void actionSaveReturn();
     void actionCloseReturn();
     void actionQuit();
@@ -181,6 +184,11 @@ private:
     // A command on the current return: false when no return window is current.
     bool forwardToReturn(const QString &command);
     void addTaxSlip(int slipType, const QString &command);
+    // The current return window, its visible page stored into the return
+    // first; none (and nothing stored) without a current return window.
+    ReturnWindowBase *currentReturnForCommand();
+    // The CRA-download list: Auto-fill (true) or Express NOA (false).
+    void _doTDDorAFR(bool autoFill);
     // A structure command on the current return window, after its visible
     // page was stored; nothing without a current return window.
     void runStructureCommand(const std::function<void(ReturnStructureCommands &)> &command);

@@ -8,6 +8,7 @@
 
 #include "ActionShowReturn.h"
 #include "CString.h"
+#include "TaxEnums.h"
 class CFamilyTaxData;
 
 class ReturnWindowBase : public QWidget
@@ -31,6 +32,36 @@ public:
     virtual CFamilyTaxData *getFamilyData() const { return nullptr; }
     // The page font size of this window changed (points).
     virtual void changeFontSize(int points) { Q_UNUSED(points); }
+
+    // What the main window's commands read of the return and its view.
+    // Whether the return has a file (it was opened or saved once).
+    virtual bool hasFileToSave() const { return false; }
+    // Folder, separator and file name of the return file.
+    virtual void getFilepath(QString &out) const { out.clear(); }
+    // A text item of the current person's return (1: the S.I.N.).
+    virtual bool getFedStringClaimed(int item, CString &out);
+    // Shows or hides the navigation pane; 1 when it is shown again.
+    virtual int toggleViewMode() { return 0; }
+    // Applies the colour and font settings to what the window shows.
+    virtual void refreshViewForColorFontSize() {}
+
+    // Commands the main window passes on to the current return window. Until
+    // the window carries one out itself, it says that the command is not
+    // available yet.
+    virtual void optimizeReturn();
+    virtual void taxPlanning();
+    // Validates the return (kind: the edition value); the number of findings.
+    virtual int ValidateTaxReturn(unsigned char kind, bool offerWarnings, bool askFirst);
+    virtual void OnFileCreatePdfFile(bool);
+    virtual void OnFileT1135(bool);
+    virtual void OnSubmitQuillonForm(ENUMTYPE_FORM type);
+    // The developer print-data tool; it needs no open return. testData:
+    // the all-forms test return, else the print engine's constant classes.
+    static void OnCreateJavaXML(bool testData);
+
+    // The one way of saying that a command is not part of this build yet:
+    // "\"<command>\" is not available yet." through the message hook.
+    static void notAvailableYet(QWidget *parent, const QString &command);
 
     // The main window numbers its return windows; a number is never reused,
     // so the labels of the "Windows" menu stay unique.

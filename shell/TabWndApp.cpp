@@ -4,6 +4,7 @@
 #include "CClock.h"
 #include "CFamilyTaxData.h"
 #include "CMessageHook.h"
+#include "CModelContext.h"
 #include "CSecretCipher.h"
 #include "CWebInfoUtil.h"
 #include "QWebClient.h"
@@ -71,6 +72,7 @@ TabWndApp::TabWndApp(int &argc, char **argv) : QApplication(argc, argv)
     if (!s_app)
         s_app = this;
     s_appPurpose = 2;
+    CModelContext::setAppPurpose(s_appPurpose);
     s_appTitle = editionTitle(s_appPurpose);
     AppServices::setConfig(&m_config);
 }
@@ -219,7 +221,8 @@ bool TabWndApp::gAppQuestion(const QString &text, QWidget *parent)
 QMessageBox::StandardButton TabWndApp::gAppQuestionReturnBtn(const QString &text, QWidget *parent,
                                                              QMessageBox::StandardButtons buttons)
 {
-    return CMessageHook::questionButtons(parent, s_appTitle, text, buttons, QMessageBox::NoButton);
+    return QMessageBox::StandardButton(
+        CMessageHook::questionButtons(parent, s_appTitle, text, int(buttons), QMessageBox::NoButton));
 }
 
 bool TabWndApp::openExtraDBHandle(QSqlDatabase &db)

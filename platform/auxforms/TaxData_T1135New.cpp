@@ -1,4 +1,5 @@
 #include "TaxData_T1135New.h"
+#include "SinUtil.h"
 #include "CFormTestValues.h"
 
 TaxData_T1135New::TaxData_T1135New() : CTaxData_Form(FROM_FORM, 101)
@@ -123,4 +124,24 @@ int TaxData_T1135New::getT1135XMLContent(CString &out, FilingParamMap &params)
         return rc;
     out += body;
     return 0;
+}
+
+int TaxData_T1135New::Validate(int, std::list<CString> &out)
+{
+    const size_t before = out.size();
+    if (isIndividual()) {
+        if (firstName.value().trimmed().isEmpty() || lastName.value().trimmed().isEmpty())
+            out.push_back(CString("Please enter the first name and last name of the filer in form T1135."));
+        if (!CheckSIN(sin.value().trimmed()))
+            out.push_back(CString("Please enter a valid social insurance number of the filer in form T1135."));
+    }
+    if (address1.value().trimmed().isEmpty() || city.value().trimmed().isEmpty())
+        out.push_back(CString("Please complete the filer's address in form T1135."));
+    // The statement is due when the cost of the property was more than
+    // $100,000 at any time in the year.
+    const double cost = fundsAbroad.value() + sharesNonResident.value() + debtsOwed.value() + trustInterests.value()
+        + realProperty.value() + otherProperty.value();
+    if (cost <= 100000.0)
+        out.push_back(CString("The total cost of specified foreign property in form T1135 must be more than $100,000 for the form to be filed."));
+    return int(out.size() - before);
 }

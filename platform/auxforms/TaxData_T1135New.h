@@ -18,6 +18,10 @@ public:
 
     bool isIndividual() const { return filerKind == 0; }
     void Calculate() override;
+    // The statement's own checks before it is filed: the filer's name, S.I.N.
+    // and address, and a cost of foreign property above the filing threshold.
+    // Returns the number of findings appended.
+    int Validate(int kind, std::list<CString> &out) override;
     // The form's parts of the statement: the part-2 and part-3 templates of
     // params ("t1135part2", "t1135part3") filled with this form's values, every
     // value escaped for XML, appended to out. params is left as it was.

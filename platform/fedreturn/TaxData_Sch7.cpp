@@ -29,6 +29,8 @@ double TaxData_Sch7::Calculate01()
     double contributions = ownPlanPrior + ownPlanCurrent + spousalPlanPrior + spousalPlanCurrent + prppEmployee;
     if (!isPresent(contributions))
         contributions = rrspContribution;
+    // Contributions planned or entered in the wizard come on top.
+    contributions += contributionAmount + contributionAmount2;
     totalContributions = P::cents(std::max(0.0, unusedContributions + contributions + transfers));
     availableForDeduction = P::cents(std::max(0.0, totalContributions - hbpRepayment - llpRepayment));
     maxDeduction = P::cents(std::min(availableForDeduction.value(), deductionLimit + std::max(0.0, transfers.value())));

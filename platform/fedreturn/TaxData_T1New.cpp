@@ -334,7 +334,7 @@ double TaxData_T1New::CalculateTotalIncome(bool store)
         + splitPensionIncome + uccbIncome + eiBenefits + taxableDividends + interestIncome + netPartnershipIncome
         + rdspIncome + netRental + taxableCapitalGains + supportReceived + rrspIncome + fhsaIncome + fhsaIncome2
         + otherIncome + scholarshipIncome + netBusiness + netProfessional + netCommission + netFarming + netFishing
-        + l14700 + spousalPlanIncome + rrifAsPension + rrifAsOther;
+        + l14700 + spousalPlanIncome + rrifAsPension + rrifAsOther + plannerIncome;
     if (store) {
         line14700 = P::cents(l14700);
         // Line 12010 is the part of line 12000 that is not eligible dividends.
@@ -422,7 +422,7 @@ double TaxData_T1New::CalculateNetIncomeBeforeF23500()
         + uccbRepayment + childCareDeduction + disabilitySupportsDeduction + businessInvestmentLoss + movingExpenses
         + supportPaid + carryingCharges + cppSelfEmploymentDeduction + cppEnhancedDeduction
         + eiSelfEmploymentDeduction + explorationDeduction + employmentExpenses + clergyResidence + otherDeductions
-        + covidRepayment;
+        + covidRepayment + plannerDeduction;
     totalDeductions = P::cents(deductions);
     netIncomeBeforeAdjustments = P::cents(pos(totalIncome - deductions));
     return netIncomeBeforeAdjustments;

@@ -1,7 +1,6 @@
 #include "CMessageHook.h"
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QLineEdit>
+#include "CMessagePresenter.h"
+#include <QDebug>
 #include <QMutex>
 #include <QQueue>
 
@@ -10,6 +9,7 @@ struct HookState
 {
     QMutex lock;
     CMessageHook::Mode mode = CMessageHook::Interactive;
+    CMessagePresenter *presenter = nullptr;
     QQueue<int> answers;
     QQueue<QPair<QString, bool>> inputs;
     QList<CMessageHook::Shown> shown;
@@ -33,6 +33,24 @@ CMessageHook::Mode CMessageHook::mode()
     return state().mode;
 }
 
+void CMessageHook::setPresenter(CMessagePresenter *presenter)
+{
+    QMutexLocker l(&state().lock);
+    state().presenter = presenter;
+}
+
+CMessagePresenter *CMessageHook::presenter()
+{
+    QMutexLocker l(&state().lock);
+    return state().presenter;
+}
+
+bool CMessageHook::interactive()
+{
+    QMutexLocker l(&state().lock);
+    return state().mode == Interactive && state().presenter;
+}
+
 int CMessageHook::takeAnswer(int defaultAnswer)
 {
     QMutexLocker l(&state().lock);
@@ -53,42 +71,32 @@ int CMessageHook::record(Kind kind, const QString &title, const QString &text, i
 
 void CMessageHook::information(QWidget *parent, const QString &title, const QString &text)
 {
-    if (mode() == Interactive) {
-        QMessageBox::information(parent, title, text);
+    if (interactive()) {
+        presenter()->information(parent, title, text);
         return;
     }
-    record(Information, title, text, takeAnswer(QMessageBox::Ok));
+    record(Information, title, text, takeAnswer(Ok));
 }
 
-bool CMessageHook::question(QWidget *parent, const QString &title, const QString &text,
-                            QMessageBox::StandardButton defaultButton)
+bool CMessageHook::question(QWidget *parent, const QString &title, const QString &text, int defaultButton)
 {
-    const int b = questionButtons(parent, title, text, QMessageBox::Yes | QMessageBox::No, defaultButton);
-    return b == QMessageBox::Yes || b == QMessageBox::Ok;
+    const int b = questionButtons(parent, title, text, Yes | No, defaultButton);
+    return b == Yes || b == Ok;
 }
 
-QMessageBox::StandardButton CMessageHook::questionButtons(QWidget *parent, const QString &title,
-                                                          const QString &text,
-                                                          QMessageBox::StandardButtons buttons,
-                                                          QMessageBox::StandardButton defaultButton)
+int CMessageHook::questionButtons(QWidget *parent, const QString &title, const QString &text, int buttons,
+                                  int defaultButton)
 {
-    if (mode() == Interactive)
-        return QMessageBox::question(parent, title, text, buttons, defaultButton);
-    return QMessageBox::StandardButton(record(Question, title, text, takeAnswer(defaultButton)));
+    if (interactive())
+        return presenter()->question(parent, title, text, buttons, defaultButton);
+    return record(Question, title, text, takeAnswer(defaultButton));
 }
 
 bool CMessageHook::inputText(QWidget *parent, const QString &title, const QString &label, QString &inout,
                              bool password)
 {
-    if (mode() == Interactive) {
-        bool ok = false;
-        const QString s = QInputDialog::getText(parent, title, label,
-                                                password ? QLineEdit::Password : QLineEdit::Normal,
-                                                password ? QString() : inout, &ok);
-        if (ok)
-            inout = s;
-        return ok;
-    }
+    if (interactive())
+        return presenter()->inputText(parent, title, label, inout, password);
     return scriptedInput(title, label, inout);
 }
 
@@ -112,13 +120,8 @@ bool CMessageHook::scriptedInput(const QString &title, const QString &text, QStr
 
 bool CMessageHook::chooseFolder(QWidget *parent, const QString &title, const QString &start, QString &chosen)
 {
-    if (mode() == Interactive) {
-        const QString dir = QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
-        if (dir.isEmpty())
-            return false;
-        chosen = dir;
-        return true;
-    }
+    if (interactive())
+        return presenter()->chooseFolder(parent, title, start, chosen);
     QString text;
     bool accepted = false;
     {

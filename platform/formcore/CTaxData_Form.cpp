@@ -1,6 +1,6 @@
 #include "CTaxData_Form.h"
 #include "FormTables.h"
-#include "GenericTaxPage.h"
+#include "CTaxPageMakers.h"
 #include "CBoolField.h"
 #include "CDateField.h"
 #include "CFloatField.h"
@@ -71,12 +71,12 @@ void CTaxData_Form::GetDisplayName(CString &out)
     out = name && *name ? CString(name) : CString::Formatted("Form %d", type);
 }
 
-// One page built from the declared fields; none when no field is shown. The
-// window is not needed to build it (and may be null).
-void CTaxData_Form::CreatePages(std::list<BaseTaxPage *> &pages, Form_Return *)
+// The pages the registered maker builds (the widget library's generic page
+// from the declared fields, none when no field is shown). The window is not
+// needed to build them (and may be null).
+void CTaxData_Form::CreatePages(std::list<BaseTaxPage *> &pages, Form_Return *ret)
 {
-    if (GenericTaxPage::hasVisibleFields(*this))
-        pages.push_back(new GenericTaxPage(this));
+    CTaxPageMakers::makePages(*this, pages, ret);
 }
 
 void CTaxData_Form::Calculate() {}

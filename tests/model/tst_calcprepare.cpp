@@ -16,8 +16,8 @@
 #include "TaxData_T2125_New.h"
 #include "TaxData_T776New.h"
 #include "TaxData_Wizard_General.h"
-#include "shell/AppServices.h"
-#include "shell/CT1AppConfig.h"
+#include "AppServices.h"
+#include "CT1AppConfig.h"
 #include <QtTest>
 
 namespace {

@@ -1,5 +1,6 @@
 // The main window with real return windows: what "Quit", closing the window
 // and "Remove Return" on the start page do to returns that are open.
+#include <QMessageBox>
 #include <QtTest>
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,5 +1,6 @@
 // The events the pages post to their return window, and a shown form that
 // the return drops while it is shown.
+#include <QMessageBox>
 #include <QtTest>
 #include <QApplication>
 #include <QCheckBox>

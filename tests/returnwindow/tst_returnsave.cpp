@@ -1,5 +1,6 @@
 // Saving and closing through the return window and the file commands:
 // failed saves, the backup, the closing questions, and the import options.
+#include <QMessageBox>
 #include <QtTest>
 #include <QApplication>
 #include <QCheckBox>

@@ -3,6 +3,7 @@
 // a coupled return (checked in both persons' lists and in the tree), the
 // add-form dialog, the form order, the province change, de-coupling and the
 // slip summary.
+#include <QMessageBox>
 #include <QtTest>
 #include <QApplication>
 #include <QComboBox>

@@ -4,6 +4,7 @@
 // same figures. Then every structure entry of the menus and of the tree's
 // context menus reaches its command. With CORVELLA_SCREENSHOT_DIR set, the
 // add-form and form-order dialogs are saved as pictures.
+#include <QMessageBox>
 #include <QtTest>
 #include <QApplication>
 #include <QLineEdit>

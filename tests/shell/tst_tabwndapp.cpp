@@ -1,3 +1,4 @@
+#include <QMessageBox>
 #include <QtTest>
 #include "QWebClient.h"
 #include <QSqlQuery>

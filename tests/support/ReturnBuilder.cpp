@@ -2,7 +2,7 @@
 #include "CFamilyTaxData.h"
 #include "MyDataStream.h"
 #include "TaxData_TaxNote.h"
-#include "shell/AppServices.h"
+#include "CModelContext.h"
 #include <QBuffer>
 #include <QMap>
 #include <QStringList>
@@ -204,7 +204,7 @@ QByteArray ReturnBuilder::toBytes(CFamilyTaxData &family, int *result)
     QBuffer buf(&bytes);
     buf.open(QIODevice::WriteOnly);
     MyDataStream ar(&buf, true);
-    const int r = family.serialize(AppServices::s_appPurpose, ar);
+    const int r = family.serialize(CModelContext::appPurpose(), ar);
     if (result)
         *result = r;
     return bytes;
@@ -217,6 +217,6 @@ CFamilyTaxData *ReturnBuilder::fromBytes(const QByteArray &bytes, int &result)
     buf.open(QIODevice::ReadOnly);
     MyDataStream ar(&buf, false);
     auto *family = new CFamilyTaxData(MODE_FROM_FILE);
-    result = family->serialize(AppServices::s_appPurpose, ar);
+    result = family->serialize(CModelContext::appPurpose(), ar);
     return family;
 }

@@ -1,5 +1,6 @@
 #include "CYesNoContinueDlg.h"
 #include "CMessageHook.h"
+#include <QMessageBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+
+struct StructReassessment
+{
+    std::string taxYear;
+    std::string reassessmentDate;
+};

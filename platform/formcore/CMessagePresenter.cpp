@@ -1,0 +1,3 @@
+#include "CMessagePresenter.h"
+
+CMessagePresenter::~CMessagePresenter() = default;

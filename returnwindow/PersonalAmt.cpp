@@ -1,0 +1,3 @@
+#include "PersonalAmt.h"
+
+PersonalAmt::PersonalAmt(double amt, double lim) : amount(amt), limit(lim) {}

@@ -1,0 +1,4 @@
+#include "CoreThing.h"
+#include "ShellThing.h"
+#include <QComboBox>
+#include <QList>

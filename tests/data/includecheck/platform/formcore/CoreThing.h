@@ -1,0 +1,3 @@
+#pragma once
+// A header of the lowest library: every folder may include it.
+#include <QString>

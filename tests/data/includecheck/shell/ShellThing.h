@@ -1,0 +1,3 @@
+#pragma once
+// A header of the shell, which the model must not know.
+#include <QWidget>

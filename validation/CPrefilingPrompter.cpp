@@ -1,0 +1,3 @@
+#include "CPrefilingPrompter.h"
+
+CPrefilingPrompter::~CPrefilingPrompter() = default;
