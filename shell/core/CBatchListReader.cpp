@@ -11,14 +11,18 @@ QByteArray CBatchListReader::readLine(bool &cut)
     cut = false;
     if (!m_file.isOpen())
         return QByteArray();
-    // readLine(n) gives at most n - 1 bytes.
-    QByteArray line = m_file.readLine(kMaxLine + 1);
+    // Into one buffer kept from line to line: readLine(n) of a QByteArray
+    // would make room for n bytes at every line. At most n - 1 bytes are read.
+    if (m_buffer.size() != kMaxLine + 1)
+        m_buffer.resize(kMaxLine + 1);
+    const qint64 n = m_file.readLine(m_buffer.data(), kMaxLine + 1);
+    QByteArray line = n > 0 ? QByteArray(m_buffer.constData(), qsizetype(n)) : QByteArray();
     if (line.size() < kMaxLine || line.endsWith('\n') || m_file.atEnd())
         return line;
     cut = true;
     for (;;) {
-        const QByteArray rest = m_file.readLine(kMaxLine + 1);
-        if (rest.isEmpty() || rest.endsWith('\n'))
+        const qint64 r = m_file.readLine(m_buffer.data(), kMaxLine + 1);
+        if (r <= 0 || m_buffer[qsizetype(r - 1)] == '\n')
             break;
     }
     return line;
