@@ -13,6 +13,7 @@
 #include "MyWaitCursor.h"
 #include "PlanningCommandRunner.h"
 #include "ReturnValidationCommand.h"
+#include "ReturnPrintCommand.h"
 #include "ReturnWindowHost.h"
 #include "ScrollTaxForm.h"
 #include "StructureCommandRunner.h"
@@ -577,6 +578,16 @@ int Form_Return::ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bo
     // What the visible page holds is part of what is checked.
     saveCurFormDataToDoc();
     return ReturnValidationCommand::run(*m_pDoc, this, purpose, offerWarnings, askFirst);
+}
+
+void Form_Return::OnFileCreatePdfFile(bool)
+{
+    ReturnPrintCommand::run(*this);
+}
+
+void Form_Return::CreatePDF(int category, int itemKind, int formType, int formId, int flags, CString *pdfPathOut)
+{
+    ReturnPrintCommand::createPDF(*this, category, itemKind, formType, formId, flags, pdfPathOut);
 }
 
 void Form_Return::OnGetQuillonFormTime(ENUMTYPE_FORM)

@@ -77,6 +77,10 @@ public:
     // returns the number of findings.
     int ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askFirst) override;
     void OnGetQuillonFormTime(ENUMTYPE_FORM type);
+    // The print command, and one print through the engine (every outcome
+    // is shown; pdfPathOut receives the PDF's path).
+    void OnFileCreatePdfFile(bool) override;
+    void CreatePDF(int category, int itemKind, int formType, int formId, int flags, CString *pdfPathOut);
 
     // Saving, closing and view settings.
     int saveReturnFile(bool backup);
