@@ -274,6 +274,7 @@ void TddWebService::reset()
     QMutexLocker lock(&m_mutex);
     m_inQuery = false;
     m_signInAddress.clear();
+    m_signInPending = false;
     m_tokenA.clear();
     m_tokenC.clear();
     m_dlg = nullptr;
@@ -360,12 +361,27 @@ std::vector<std::string> TddWebService::sinList() const
     return out;
 }
 
+bool TddWebService::isSignInPending() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_signInPending;
+}
+
 int TddWebService::webReturnSetTokenA(const char *t)
 {
     const std::string decoded = urlDecode(t ? t : "");
-    if (decoded.size() < 6)
+    if (decoded.size() < 6 || decoded.size() > 255)
         return 1;
+    for (const char c : decoded) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
+            || std::strchr("+/=-_.~", c) != nullptr;
+        if (!ok || c == '\0')
+            return 1;
+    }
     QMutexLocker lock(&m_mutex);
+    if (!m_signInPending)
+        return 1;
+    m_signInPending = false;
     m_tokenA = decoded;
     return 0;
 }
@@ -405,11 +421,16 @@ int TddWebService::visitTDDWebAuthUrl()
     {
         QMutexLocker lock(&m_mutex);
         m_signInAddress = address;
+        m_signInPending = true;
     }
     postProgressMessage(20, 0);
     if (QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode)))
         return 0;
     // the browser could not be opened: the download ends here
+    {
+        QMutexLocker lock(&m_mutex);
+        m_signInPending = false;
+    }
     return finish(1000, 99, 99);
 }
 

@@ -48,9 +48,12 @@ public:
     // Step 2: opens the signed sign-in address in the browser: 0, or 99 when
     // the platform refused it.
     int visitTDDWebAuthUrl();
-    // The token the browser brought back (URL-decoded): 0 taken, 1 refused
-    // (fewer than 6 characters).
+    // The token the browser brought back (URL-decoded): 0 taken, 1 refused.
+    // A token is taken only while a sign-in that this client opened is
+    // pending, only once per sign-in, and only when it has 6 to 255
+    // characters of the token alphabet (letters, digits, "+/=-_.~").
     int webReturnSetTokenA(const char *t);
+    bool isSignInPending() const;
     // Step 3: at most three polls; 20 when the data came and was read.
     int wsGetDataAtLast();
     // One SOAP exchange: 0, -20 the post failed, -99 an exception.
@@ -87,6 +90,7 @@ private:
 
     CString m_signInAddress;
     std::atomic<bool> m_inQuery{false};
+    bool m_signInPending = false;
     std::string m_tokenC;
     std::string m_tokenA;
     TddProgressSink *m_dlg = nullptr;

@@ -235,6 +235,8 @@ private Q_SLOTS:
         m_server->queueAnswer({200, tokenReply("GetTDDNetfileResponse", "20.0", "x", data), "text/xml"});
         const int before = m_server->requestCount();
 
+        // a token from no pending sign-in
+        QCOMPARE(m_client->webReturnSetTokenA("earlyToken1"), 1);
         m_client->enterInQuery();
         QCOMPARE(m_client->wsGetTokenC(), 0);
         QCOMPARE(m_client->tokenC(), std::string("tokC+/=1"));
@@ -245,6 +247,9 @@ private Q_SLOTS:
 
         QCOMPARE(m_client->webReturnSetTokenA("abc"), 1);
         QCOMPARE(m_client->webReturnSetTokenA("tok%41fromBrowser"), 0);
+        QCOMPARE(m_client->tokenA(), std::string("tokAfromBrowser"));
+        // a second token for the same sign-in
+        QCOMPARE(m_client->webReturnSetTokenA("secondToken"), 1);
         QCOMPARE(m_client->tokenA(), std::string("tokAfromBrowser"));
         QCOMPARE(m_client->wsGetDataAtLast(), 20);
 
@@ -301,6 +306,7 @@ private Q_SLOTS:
             m_cfg.TDDWEBSERVICE_HOST = "127.0.0.1:1"; // nobody listens there
         for (const QByteArray &a : answers)
             m_server->queueAnswer({200, a, "text/xml"});
+        QCOMPARE(m_client->visitTDDWebAuthUrl(), 0);
         QCOMPARE(m_client->webReturnSetTokenA("abcdefg"), 0);
         QCOMPARE(m_client->wsGetDataAtLast(), result);
         m_cfg.TDDWEBSERVICE_HOST = QStringLiteral("127.0.0.1:%1").arg(m_server->port());
