@@ -1,6 +1,6 @@
 // The batch result mode over 1,000 copies of a typical return (one person with
 // a T4, a T5 and an RRSP contribution): read, calculate, write the result line.
-#include "CFamilyTaxData.h"
+#include "BenchReturns.h"
 #include "CMessageHook.h"
 #include "FormTypes.h"
 #include "TabWndApp.h"
@@ -14,27 +14,11 @@
 namespace {
 constexpr int kReturns = 1000;
 
-bool writeTypicalReturn(const QString &path)
-{
-    CFamilyTaxData family(MODE_NEW_RETURN);
-    IndividualTaxData *p = family.getTaxpayer();
-    p->setProvince(PROV_NR);
-    CTaxData_Form *t1 = p->NewFormDataItem(FORM_T1, -1, true, 0, true)->pForm;
-    t1->setValue("firstName", "Marie");
-    t1->setValue("lastName", "Tremblay");
-    CTaxData_Form *t4 = p->NewSlipData(SLIP_T4, -1, 0)->pSlip;
-    t4->setValue("box14", 52000.0);
-    t4->setValue("box22", 7800.0);
-    p->NewSlipData(SLIP_T5, -1, 0)->pSlip->setValue("box13", 1200.0);
-    p->NewFormDataItem(FORM_SCH7, -1, true, 0, true)->pForm->setValue("ownPlanPrior", 5000.0);
-    return family.saveToFile(path) == 0;
-}
-
 void BM_PrintResult(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString first = dir.filePath("r0000.r24");
-    if (!dir.isValid() || !writeTypicalReturn(first)) {
+    if (!dir.isValid() || !BenchReturns::writeTypicalReturn(first)) {
         state.SkipWithError("cannot write the return files");
         return;
     }

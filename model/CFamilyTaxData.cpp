@@ -502,7 +502,16 @@ CFamilyTaxData *CFamilyTaxData::serializeFromFile(const CString &path, int &resu
         return nullptr;
     }
     auto *family = new CFamilyTaxData(MODE_FROM_FILE);
-    MyDataStream ar(&file, false);
+    // The file is read into memory in one go and the records are read from
+    // there; only a file too large for that is read from the disk as it goes.
+    constexpr qint64 kMaxInMemoryBytes = 64LL << 20;
+    QByteArray bytes;
+    const bool inMemory = file.size() <= kMaxInMemoryBytes;
+    if (inMemory) {
+        bytes = file.readAll();
+        file.close();
+    }
+    MyDataStream ar = inMemory ? MyDataStream(bytes) : MyDataStream(&file, false);
     try {
         result = family->serialize(CModelContext::appPurpose(), ar);
     } catch (...) {

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
+#include <QTimer>
 
 namespace {
 
@@ -54,7 +55,14 @@ Form_Return::Form_Return(QFileInfo *file, CFamilyTaxData *family, ReturnWindowHo
     MyWaitCursor wait;
     m_bRebuilding = true; // the person combo must not switch while the window is built
     ui->setupUi(this);
-    ui->tabForm->setStyleSheet(QString::fromLatin1(kTabStyle));
+    // One sheet for the tabs and every page they will hold, set before any
+    // page is built so that no page is styled twice.
+    ui->tabForm->setProperty(BaseTaxPage::kRulesProperty, true);
+    ui->tabForm->setStyleSheet(pageStyleSheet());
+    connect(ui->tabForm, &QTabWidget::currentChanged, this, [this] {
+        if (isVisible())
+            buildShownPage();
+    });
     setWindowNumber(number);
     setObjectName(displayName());
     setFilepath(file);
@@ -148,14 +156,33 @@ QString Form_Return::separator() const
 
 QString Form_Return::pageStyleSheet() const
 {
-    return QStringLiteral("QWidget {font-size: %1pt;margin-top: 1px;margin-bottom: 1px;}"
-                          "QPushButton {border: 2px solid #8f8f91; min-width: 80px;"
-                          " background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #f6f7fa,"
-                          " stop: 1 #dadbde);}"
-                          "QPushButton:pressed {background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
-                          " stop: 0 #dadbde, stop: 1 #f6f7fa);}"
-                          "QFrame[frameShape=\"4\"], QFrame[frameShape=\"5\"] {border: none; background: #E67112;}")
-        .arg(m_iFontSize);
+    // The tabs, then the pages at the window's font size, then what the
+    // pages' content needs (after the font and margin rules, which it
+    // refines).
+    return QString::fromLatin1(kTabStyle)
+           + QStringLiteral("BaseTaxPage, BaseTaxPage QWidget {font-size: %1pt;margin-top: 1px;margin-bottom: 1px;}"
+                            "BaseTaxPage QPushButton {border: 2px solid #8f8f91; min-width: 80px;"
+                            " background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #f6f7fa,"
+                            " stop: 1 #dadbde);}"
+                            "BaseTaxPage QPushButton:pressed {background-color: qlineargradient(x1: 0, y1: 0,"
+                            " x2: 0, y2: 1, stop: 0 #dadbde, stop: 1 #f6f7fa);}"
+                            "BaseTaxPage QFrame[frameShape=\"4\"], BaseTaxPage QFrame[frameShape=\"5\"]"
+                            " {border: none; background: #E67112;}")
+                 .arg(m_iFontSize)
+           + BaseTaxPage::contentStyleSheet();
+}
+
+BaseTaxPage *Form_Return::shownPage() const
+{
+    auto *scroll = qobject_cast<ScrollTaxForm *>(ui->tabForm->currentWidget());
+    return scroll ? qobject_cast<BaseTaxPage *>(scroll->getCtntWgt()) : nullptr;
+}
+
+void Form_Return::buildShownPage()
+{
+    BaseTaxPage *page = shownPage();
+    if (page && !page->isBuilt())
+        page->syncData();
 }
 
 void Form_Return::showMainForm()
@@ -185,17 +212,18 @@ int Form_Return::showTaxForm(int, CTaxData_Form *form)
         ui->lblFormDesc->clear();
         return -1;
     }
+    // Each page goes into its scroll area and tab before its editors are
+    // built; the shown one is built now if the window is shown, else when it
+    // is (showEvent), the others when their tab is chosen.
     const QString color = bkColorSetting();
-    const QString style = pageStyleSheet();
     for (BaseTaxPage *page : m_pages) {
-        page->setStyleSheet(style);
-        auto *scroll = new ScrollTaxForm(color, this, page);
+        connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
+        auto *scroll = new ScrollTaxForm(color, ui->tabForm, page);
         ui->tabForm->addTab(scroll, page->getTitle());
     }
-    for (BaseTaxPage *page : m_pages) {
-        page->syncData();
-        connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
-    }
+    if (isVisible())
+        if (BaseTaxPage *page = shownPage())
+            page->syncData();
     QString desc;
     switch (form->getKind()) {
     case FROM_SLIP: desc = QString::fromUtf8(getSlipDescription(form->getType())); break;
@@ -287,8 +315,8 @@ void Form_Return::saveCurFormDataToDoc()
 {
     if (m_pages.empty())
         return;
-    auto *scroll = qobject_cast<ScrollTaxForm *>(ui->tabForm->currentWidget());
-    auto *page = scroll ? qobject_cast<BaseTaxPage *>(scroll->getCtntWgt()) : nullptr;
+    // A page not built yet holds no entry of its own.
+    BaseTaxPage *page = shownPage();
     if (!page)
         return;
     page->PutDataToDoc();
@@ -544,7 +572,11 @@ void Form_Return::taxPlanning() { PlanningCommandRunner(*this).taxPlanning(); }
 
 int Form_Return::ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askFirst)
 {
-    return m_pDoc ? ReturnValidationCommand::run(*m_pDoc, this, purpose, offerWarnings, askFirst) : 0;
+    if (!m_pDoc)
+        return 0;
+    // What the visible page holds is part of what is checked.
+    saveCurFormDataToDoc();
+    return ReturnValidationCommand::run(*m_pDoc, this, purpose, offerWarnings, askFirst);
 }
 
 void Form_Return::OnGetQuillonFormTime(ENUMTYPE_FORM)
@@ -726,8 +758,12 @@ void Form_Return::changeFontSize(int points)
         return;
     m_iFontSize = points;
     if (m_pCurForm) {
+        destroyFormTabs(); // before the sheet changes: the old pages are not restyled
+        ui->tabForm->setStyleSheet(pageStyleSheet());
         showTaxForm(0, m_pCurForm);
         setFolderViewBKColor(bkColorSetting(), m_iFontSize);
+    } else {
+        ui->tabForm->setStyleSheet(pageStyleSheet());
     }
 }
 
@@ -753,6 +789,15 @@ void Form_Return::showEvent(QShowEvent *e)
     bool ok = false;
     const int width = c ? QString(c->LeftPaneSize).toInt(&ok) : 0;
     setLeftpaneWidth(ok ? width : 270);
+    buildShownPage();
+    if (!m_bShownOnce) {
+        m_bShownOnce = true;
+        // Once the first layout has settled: the chosen tree item in view.
+        QTimer::singleShot(0, this, [this] {
+            if (QTreeWidgetItem *item = ui->treeFolderView->currentItem())
+                ui->treeFolderView->scrollToItem(item);
+        });
+    }
 }
 
 void Form_Return::resizeEvent(QResizeEvent *e)

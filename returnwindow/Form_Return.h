@@ -129,7 +129,12 @@ private:
     void showMainForm();
     void refreshPages();
     QString separator() const;
+    // The one sheet of the tab widget: the tabs and every page in them.
     QString pageStyleSheet() const;
+    // The page of the current tab; null for an information or help tab.
+    BaseTaxPage *shownPage() const;
+    // Builds the current tab's page if it is not built yet.
+    void buildShownPage();
     static QString bkColorSetting();
 
     Ui_Form_Return *ui;
@@ -143,5 +148,6 @@ private:
     ReturnWindowHost *m_pHost;
     int m_iFontSize;
     bool m_bNeedsNewName = false;
+    bool m_bShownOnce = false;
     QString m_lastSaveError;
 };

@@ -1,63 +1,13 @@
 #include "TabWndApp.h"
-#include "CBasicEvent.h"
-#include "CBatchListReader.h"
-#include "CClock.h"
-#include "CFamilyTaxData.h"
 #include "CMessageHook.h"
-#include "CModelContext.h"
-#include "CSecretCipher.h"
 #include "CWebInfoUtil.h"
-#include "QWebClient.h"
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QGuiApplication>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QWidget>
 #include <QDebug>
-#include <list>
-#include <memory>
-#include <utility>
 
 TabWndApp *TabWndApp::s_app = nullptr;
-QString TabWndApp::s_appTitle;
-
-namespace {
-QString editionTitle(unsigned char purpose)
-{
-    return purpose == 1 ? QStringLiteral("Corvella 2024 for EFile") : QStringLiteral("Corvella 2024 for NetFile");
-}
-
-void makeFolderExists(const QString &path)
-{
-    if (!path.isEmpty())
-        QDir().mkpath(path);
-}
-
-// Folders of the database, the key file and the logs: the owner's alone.
-void makeOwnerOnlyFolder(const QString &path)
-{
-    makeFolderExists(path);
-    if (!path.isEmpty())
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
-
-// Logs name taxpayers and carry filing results: made and kept owner-only.
-bool openLog(QFile &f, QIODevice::OpenMode mode)
-{
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (!f.open(mode, ownerOnly))
-        return false;
-    f.setPermissions(ownerOnly);
-    return true;
-}
-}
-
-void TabWndApp::setAppIdentity()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("Corvella"));
-    QCoreApplication::setApplicationName(QStringLiteral("Corvella2024"));
-}
 
 TabWndApp *TabWndApp::initMainApp(int &argc, char **argv)
 {
@@ -71,116 +21,32 @@ TabWndApp::TabWndApp(int &argc, char **argv) : QApplication(argc, argv)
     setAppIdentity();
     if (!s_app)
         s_app = this;
-    s_appPurpose = 2;
-    CModelContext::setAppPurpose(s_appPurpose);
-    s_appTitle = editionTitle(s_appPurpose);
-    AppServices::setConfig(&m_config);
 }
 
 TabWndApp::~TabWndApp()
 {
     ExitInstance();
-    if (AppServices::config() == &m_config)
-        AppServices::setConfig(nullptr);
     if (s_app == this)
         s_app = nullptr;
+}
+
+void TabWndApp::readScreens(QRect &desktop, QSize &primary) const
+{
+    desktop = QRect();
+    for (QScreen *s : QGuiApplication::screens())
+        desktop = desktop | s->geometry();
+    QScreen *first = QGuiApplication::primaryScreen();
+    primary = first ? first->size() : QSize();
+}
+
+void TabWndApp::informUser(const QString &text)
+{
+    gAppInformation(text);
 }
 
 QWidget *TabWndApp::getMainWidget()
 {
     return s_app ? s_app->m_mainWidget.data() : nullptr;
-}
-
-int TabWndApp::initApp()
-{
-    m_separator = QDir::separator();
-    m_appFolder = QCoreApplication::applicationDirPath();
-    m_docFolder = QDir::homePath() + m_separator + "Documents" + m_separator
-        + QStringLiteral("Corvella_special").toLower() + m_separator + "2024";
-
-    m_appDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    makeFolderExists(m_appDataFolder);
-    m_runFolder = m_appDataFolder + m_separator + "run";
-    makeOwnerOnlyFolder(m_runFolder);
-    m_sysFolder = m_appDataFolder + m_separator + "._sys";
-    makeOwnerOnlyFolder(m_sysFolder);
-
-    m_runLogPath = m_runFolder + m_separator + "log2024.txt";
-    InitRunLogFile();
-    WriteRunLogFile("Only one instance of corvella can run");
-
-    m_dbPath = m_sysFolder;
-    const QString folders = "Doc path : " + m_docFolder + "\nAppLocal Version path: " + m_appDataFolder
-        + " \ndb path : " + m_dbPath;
-
-    _initStep65(m_dbPath);
-    if (!m_dbManager.isOpened()) {
-        const QString text = m_dbManager.lastErrorWasBusy()
-            ? QStringLiteral("The config file %1 is in use by another program. Please close that program and "
-                             "start again.")
-                  .arg(m_dbPath)
-            : QStringLiteral("Program cannot read/write config file %1.").arg(m_dbPath);
-        CMessageHook::information(nullptr, QObject::tr("Error"), text);
-        return 101;
-    }
-
-    WriteRunLogFile("check 70");
-    m_desktopRect = QRect();
-    for (QScreen *s : QGuiApplication::screens())
-        m_desktopRect = m_desktopRect | s->geometry();
-
-    makeFolderExists(m_docFolder);
-    m_config.setDefaultValue(m_appFolder, m_docFolder);
-    WriteRunLogFile("check 80");
-
-    m_config.readConfigFile((m_runFolder + m_separator + "gr_path.ini").toUtf8().constData());
-    m_config.readConfigFile((m_appFolder + m_separator + "gr_path.ini").toUtf8().constData());
-    m_config.finalize();
-    readConfigDB();
-    if (!m_config.unreadableProtectedKeys().isEmpty()) {
-        CSecretCipher cipher(m_dbManager.dbFolder());
-        gAppInformation(QStringLiteral("These stored passwords can no longer be read: the settings key file %1 "
-                                       "is missing or damaged.\n%2\nThey stay stored as they are; enter them again "
-                                       "in Preference to replace them.")
-                            .arg(cipher.keyFilePath(), m_config.unreadableProtectedNames()));
-    }
-
-    s_appTitle = editionTitle(s_appPurpose);
-    if (m_config.MODEDEBUG)
-        s_appTitle += QStringLiteral(" - Testing");
-    // Only the test mode lets the web client trust a CA named by the environment.
-    QWebClient::setTestMode(m_config.MODEDEBUG);
-    bool replyLimitOk = false;
-    const qint64 replyLimit = m_config.MaxReplyBytes.toLongLong(&replyLimitOk);
-    QWebClient::setDefaultMaxReplyBytes(replyLimitOk && replyLimit > 0 ? replyLimit
-                                                                        : QWebClient::kDefaultMaxReplyBytes);
-    WriteRunLogFile(folders.toUtf8().constData());
-
-    makeFolderExists(m_config.RetPath);
-    WriteRunLogFile("check 90");
-    WriteRunLogFile("check 120");
-    WriteRunLogFile("check 130");
-    return 0;
-}
-
-int TabWndApp::_initStep65(CString &dbPath)
-{
-    bool unused = false;
-    m_dbManager.openDBFile(dbPath, unused);
-    if (!m_dbManager.isOpened())
-        return 99;
-    std::list<_STRUCT_EVENT_MSG_> events;
-    if (CBasicEvent::findByEventID(m_dbManager.db(), CBasicEvent::EVENT_FIRST_START, events) == 0) {
-        const CString secs = CString::Formatted("%llu", static_cast<unsigned long long>(CClock::now().toSecsSinceEpoch()));
-        CBasicEvent::saveUniqueEvent(m_dbManager.db(), 0, CBasicEvent::EVENT_FIRST_START, secs, true, true, true);
-    }
-    m_dbManager.removeNonExistHistoryItems();
-    return 0;
-}
-
-void TabWndApp::getStartRectPos(QRect &r) const
-{
-    r = QRect(m_config.LeftX, m_config.LeftY, m_config.Width, m_config.Height);
 }
 
 int TabWndApp::ExitInstance()
@@ -225,247 +91,6 @@ QMessageBox::StandardButton TabWndApp::gAppQuestionReturnBtn(const QString &text
         CMessageHook::questionButtons(parent, s_appTitle, text, int(buttons), QMessageBox::NoButton));
 }
 
-bool TabWndApp::openExtraDBHandle(QSqlDatabase &db)
-{
-    db.setDatabaseName(m_dbPath);
-    return db.open();
-}
-
-void TabWndApp::closeExtraDBHandle(QSqlDatabase &db)
-{
-    db.close();
-}
-
-bool copyPath(QString src, QString dst, bool overwrite)
-{
-    QDir dir(src);
-    if (!dir.exists())
-        return false;
-    QDir target(dst);
-    if (target.exists()) {
-        if (!overwrite)
-            return false;
-        target.removeRecursively();
-    }
-    dir.mkpath(dst);
-    for (const QString &d : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort)) {
-        // the inner copy makes its own folder: made here first, it would
-        // count as an existing destination and stay empty
-        copyPath(src + QLatin1Char('/') + d, dst + QLatin1Char('/') + d, overwrite);
-    }
-    for (const QString &f : dir.entryList(QDir::Files))
-        QFile::copy(src + QLatin1Char('/') + f, dst + QLatin1Char('/') + f);
-    target.refresh();
-    return target.exists();
-}
-
-int TabWndApp::_copyNOAFoldersToDoc()
-{
-    const QString noa = m_config.NOAPath;
-    WriteRunLogFile(noa.toUtf8().constData());
-    if (QFileInfo::exists(QDir::cleanPath(noa + "/xnoa-html-transform.xsl"))) {
-        WriteRunLogFile("noa files exists");
-        return 0;
-    }
-    const QString src = m_config.ResourcesPath + "/noa";
-    if (!QDir(src).exists()) {
-        WriteRunLogFile("src noa not found");
-        return -1;
-    }
-    const bool ok = copyPath(src, noa, false);
-    WriteRunLogFile(ok ? "noa file copy returns 1" : "noa file copy returns 0");
-    return 0;
-}
-
-int TabWndApp::readConfigDB()
-{
-    QScreen *primary = QGuiApplication::primaryScreen();
-    const QSize screen = primary ? primary->size() : QSize();
-    m_config.readSettingsTable(m_dbManager, m_desktopRect, screen);
-    m_dbManager.readParameter("LastOpenPath", LastOpenPath, 1);
-    m_dbManager.readParameter("LastImportPath", LastImportPath, 1);
-    return 0;
-}
-
-int TabWndApp::saveConfigDB()
-{
-    return m_config.saveSettingsTable(m_dbManager);
-}
-
-ReturnFileEntriesModel *TabWndApp::loadReturnEntriesIntoModel(const QString &filter)
-{
-    if (m_dbManager.isOpened())
-        m_dbManager.loadAllHistoryItems(m_retModel, filter, 0);
-    else
-        m_retModel.clear();
-    return &m_retModel;
-}
-
-int TabWndApp::saveReturnEntry(const CString &name1, const CString &name2, const CString &path)
-{
-    return m_dbManager.updateOrInsertHistoryItem(name1, name2, path);
-}
-
-void TabWndApp::removeReturnEntry(const QModelIndex &index)
-{
-    const QString path = m_retModel.getFilePath(index);
-    if (path.isEmpty())
-        return;
-    QFile::remove(path);
-    m_dbManager.removeReturnFileItem(path.toUtf8().constData());
-    m_retModel.remove(index);
-}
-
-void TabWndApp::startRunLog()
-{
-    if (!m_runLogHeld)
-        return;
-    m_runLogHeld = false;
-    if (m_runLogInitHeld)
-        InitRunLogFile();
-    m_runLogInitHeld = false;
-    const QList<QByteArray> waiting = std::exchange(m_runLogWaiting, {});
-    for (const QByteArray &msg : waiting)
-        WriteRunLogFile(msg.constData());
-}
-
-void TabWndApp::InitRunLogFile()
-{
-    if (m_runLogHeld) {
-        m_runLogInitHeld = true;
-        m_runLogWaiting.clear();
-        return;
-    }
-    QFile f(m_runLogPath);
-    if (!openLog(f, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        gAppInformation(QStringLiteral("File folder is read only, please adjust security settings to allow "
-                                       "program write access!"));
-        return;
-    }
-    f.write("Log file created\n");
-}
-
-void TabWndApp::WriteRunLogFile(const char *msg)
-{
-    if (m_runLogHeld) {
-        m_runLogWaiting.append(QByteArray(msg ? msg : ""));
-        return;
-    }
-    WriteLogFile(m_runLogPath, msg);
-}
-
-void TabWndApp::WriteLogFile(const CString &path, const char *msg)
-{
-    QFile f(path);
-    if (!openLog(f, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return;
-    const CString text = CClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + QString::fromUtf8(msg ? msg : "");
-    // one write per entry, so entries of several writers stay whole
-    f.write(CString::Formatted("Log: %s\n", text.utf8().constData()).utf8());
-}
-
-void TabWndApp::getFilingLogFilePath(CString &path, int kind) const
-{
-    if (kind == 0)
-        path = m_runFolder + "/netfilelog.txt";
-    else
-        path = m_runFolder + "/netfileresult" + (m_config.MODEDEBUG ? ".ws" : ".txt");
-}
-
-int TabWndApp::writeSuccFilingLog(const CString &name, const CString &result, const CString &confirmation,
-                                  const CString &msg)
-{
-    CString path;
-    getFilingLogFilePath(path, 0);
-    QFile f(path);
-    if (!openLog(f, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return 0;
-    const CString now = CClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    QByteArray rec;
-    rec += CString::Formatted("Time: %s \n", now.utf8().constData()).utf8();
-    rec += CString::Formatted("Name: %s\n", name.utf8().constData()).utf8();
-    rec += CString::Formatted("Result: %s\n", result.utf8().constData()).utf8();
-    rec += CString::Formatted("Confirmation: %s\n", confirmation.utf8().constData()).utf8();
-    rec += CString::Formatted("Msg: %s\n\n\n", msg.utf8().constData()).utf8();
-    f.write(rec);
-    return 0;
-}
-
-void TabWndApp::getT1013LogFilePath(CString &path, int kind) const
-{
-    path = m_runFolder + (kind == 0 ? "/efile2log.txt" : "/efile2result.txt");
-}
-
-void TabWndApp::getTDDLogFilePath(CString &path, int kind) const
-{
-    static const char *const names[] = {"tddlog.txt", "tddlog2.txt", "findfiles.csv"};
-    if (kind >= 0 && kind < 3)
-        path = QDir::toNativeSeparators(m_runFolder + m_separator + names[kind]);
-    else
-        path = m_runFolder + m_separator;
-}
-
-void TabWndApp::CmdlinePrintResult(const QString &folder, const QString &listFile)
-{
-    QFile report(QStringLiteral("./taxresult.txt"));
-    if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qWarning("cannot create ./taxresult.txt");
-        return;
-    }
-    if (listFile.isEmpty()) {
-        report.write("====> no input file\n");
-        return;
-    }
-    CBatchListReader list;
-    if (!list.open(listFile)) {
-        report.write("====> cannot open input file\n");
-        return;
-    }
-    for (;;) {
-        // A line shorter than 3 characters (line feed included) ends the list.
-        bool cut = false;
-        QByteArray line = list.readLine(cut);
-        if (line.size() < 3)
-            break;
-        if (line.endsWith('\n'))
-            line.chop(1);
-        if (cut) {
-            // No return file has a path that long; the rest of the line was read past.
-            report.write(line + "\n");
-            report.write("cannot find return file\n\n");
-            report.flush();
-            continue;
-        }
-        const QString path = (folder + QString::fromLatin1(line)).simplified();
-        report.write(line + "\n");
-        report.write(GetTaxResult(path).utf8() + "\n\n");
-        report.flush();
-    }
-}
-
-CString TabWndApp::GetTaxResult(const QString &path)
-{
-    if (!QFileInfo::exists(path))
-        return CString("cannot find return file");
-    int result = 0;
-    std::unique_ptr<CFamilyTaxData> family(CFamilyTaxData::serializeFromFile(CString(path), result));
-    if (result != 0 || !family)
-        return CString(QStringLiteral("return file read error, read error %1").arg(result));
-    family->Calculate(FROM_NONE, nullptr);
-    return family->GetReturnStatusString(0);
-}
-
-void TabWndApp::createTestPrintFile()
-{
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/testprint.r24";
-    qInfo("test print file => %s", qPrintable(path));
-    CFamilyTaxData family(MODE_FROM_FILE);
-    family.CreateTestPrintFile();
-    // Through a temporary file, so that a failed write leaves an earlier one whole.
-    QString error;
-    if (family.saveToFile(path, &error) != 0)
-        qWarning("test print file not written: %s", qPrintable(error));
-}
 
 
 int TabWndApp::checkLatestVersion()

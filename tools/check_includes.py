@@ -25,12 +25,14 @@ RULES = {
     'platform/provplugins': (['platform/fedreturn'], []),
     'platform/printengine': (['platform/formcore'], []),
     'model': (['platform/auxforms', 'platform/fedreturn'], []),
-    'shell': (['model', 'platform/formwidgets'], ['QtGui', 'QtWidgets', 'QtSql']),
+    'shell/core': (['model'], ['QtSql']),
+    'shell': (['shell/core', 'platform/formwidgets'], ['QtGui', 'QtWidgets']),
     'validation': (['model'], []),
     'filing': (['validation', 'shell', 'platform/printengine'], []),
     'cradata': (['model', 'shell'], []),
     'returnwindow': (['shell', 'validation', 'filing', 'cradata'], []),
-    'app': (['shell', 'returnwindow'], []),
+    'app': (['shell/core'], []),
+    'app/window': (['shell', 'returnwindow'], []),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -52,8 +54,11 @@ def closure(folder):
 
 
 def sources(root, folder):
+    """The sources of folder, less those of a subfolder with a rule of its own."""
     base = os.path.join(root, folder)
-    for dirpath, _, files in os.walk(base):
+    for dirpath, dirs, files in os.walk(base):
+        rel = os.path.relpath(dirpath, root)
+        dirs[:] = [d for d in sorted(dirs) if os.path.join(rel, d) not in RULES]
         for name in sorted(files):
             if name.endswith(SOURCE_SUFFIXES):
                 yield os.path.join(dirpath, name)

@@ -3,29 +3,7 @@
 
 CTaxData_RC71::CTaxData_RC71() : CTaxData_Form(FROM_FORM, 53)
 {
-    beginSection("Client");
-    addField(firstName, "firstName", "", "First name");
-    addField(lastName, "lastName", "", "Last name");
-    addField(fullName, "fullName", "", "Full name");
-    addField(sin, "sin", "", "Social insurance number");
-    addField(address, "address", "", "Address");
-    addField(t1Text, "t1Text", "", "Taxpayer text of the T1");
-    beginSection("Discounter");
-    addField(discounterCode, "discounterCode", "", "Discounter code");
-    addField(discounterRegNo, "discounterRegNo", "", "Discounter registration number");
-    addField(preparerName, "preparerName", "", "Name of the discounter");
-    addField(discounterAddress, "discounterAddress", "", "Discounter address");
-    addField(discounterPhone, "discounterPhone", "", "Discounter telephone");
-    beginSection("Refund");
-    addField(refundAmount, "refundAmount", "48400", "Expected refund");
-    addField(maxDiscount, "maxDiscount", "", "Maximum discount", FD_Calculated);
-    addField(discount, "discount", "", "Discount charged");
-    addField(discountAllowed, "discountAllowed", "", "Discount allowed", FD_Calculated);
-    addField(paidToClient, "paidToClient", "", "Amount paid to the client", FD_Calculated);
-    beginSection("Signature");
-    addField(esignIndicator, "esignIndicator", "", "Signed electronically");
-    addField(esignDateTime, "esignDateTime", "", "Date and time signed");
-    addField(esignRequestId, "esignRequestId", "", "E-signature request identifier");
+    FT_REGISTER(CTAXDATA_RC71_FIELDS);
 }
 
 void CTaxData_RC71::Calculate()

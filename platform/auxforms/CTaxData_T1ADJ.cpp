@@ -4,26 +4,23 @@
 
 CTaxData_T1ADJ::CTaxData_T1ADJ() : CTaxData_Form(FROM_FORM, 116)
 {
-    beginSection("Taxpayer");
-    addField(efileNumber, "efileNumber", "", "EFILE number");
-    addField(taxYear, "taxYear", "", "Tax year");
-    addField(name, "name", "", "Name (last, first)");
-    addField(sin, "sin", "", "Social insurance number");
-    addField(requestDate, "requestDate", "", "Date of the request");
-    beginSection("Changes");
-    for (int i = 0; i < 3; ++i)
-        addField(changeLine[i], CFieldNames::numbered("changeLine", i + 1), "",
-                 CFieldNames::numbered("Line number of change ", i + 1));
-    for (int i = 0; i < 3; ++i)
-        addField(previousAmount[i], CFieldNames::numbered("previousAmount", i + 1), "",
-                 CFieldNames::numbered("Previous amount of change ", i + 1));
-    for (int i = 0; i < 3; ++i)
-        addField(revisedAmount[i], CFieldNames::numbered("revisedAmount", i + 1), "",
-                 CFieldNames::numbered("Revised amount of change ", i + 1));
-    for (int i = 0; i < 3; ++i)
-        addField(difference[i], CFieldNames::numbered("difference", i + 1), "",
-                 CFieldNames::numbered("Difference of change ", i + 1), FD_Calculated);
-    addField(explanation, "explanation", "", "Explanation of the changes");
+    registerFields([this](FieldTable &ft) {
+        CTAXDATA_T1ADJ_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+        ft.section("Changes");
+        for (int i = 0; i < 3; ++i)
+            ft.add(changeLine[i], CFieldNames::numbered("changeLine", i + 1), "",
+                   CFieldNames::numbered("Line number of change ", i + 1));
+        for (int i = 0; i < 3; ++i)
+            ft.add(previousAmount[i], CFieldNames::numbered("previousAmount", i + 1), "",
+                   CFieldNames::numbered("Previous amount of change ", i + 1));
+        for (int i = 0; i < 3; ++i)
+            ft.add(revisedAmount[i], CFieldNames::numbered("revisedAmount", i + 1), "",
+                   CFieldNames::numbered("Revised amount of change ", i + 1));
+        for (int i = 0; i < 3; ++i)
+            ft.add(difference[i], CFieldNames::numbered("difference", i + 1), "",
+                   CFieldNames::numbered("Difference of change ", i + 1), FD_Calculated);
+        ft.add(explanation, "explanation", "", "Explanation of the changes");
+    });
 }
 
 void CTaxData_T1ADJ::Calculate()

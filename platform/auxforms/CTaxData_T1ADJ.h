@@ -1,8 +1,14 @@
 #pragma once
+#include "FieldTable.h"
 #include "CTaxData_Form.h"
-#include "CDateField.h"
-#include "CFloatField.h"
-#include "CStringField.h"
+
+#define CTAXDATA_T1ADJ_FIELDS(FIELD, SECTION) \
+    SECTION("Taxpayer") \
+    FIELD(Str, efileNumber, "", "EFILE number", FD_None) \
+    FIELD(Str, taxYear, "", "Tax year", FD_None) \
+    FIELD(Str, name, "", "Name (last, first)", FD_None) \
+    FIELD(Str, sin, "", "Social insurance number", FD_None) \
+    FIELD(Date, requestDate, "", "Date of the request", FD_None)
 
 // T1-ADJ, T1 adjustment request (type 116).
 class CTaxData_T1ADJ : public CTaxData_Form
@@ -16,12 +22,7 @@ public:
 
     bool Calculate01();
 
-    // Taxpayer
-    CStringField efileNumber;
-    CStringField taxYear;
-    CStringField name;
-    CStringField sin;
-    CDateField requestDate;
+    FT_DECLARE(CTAXDATA_T1ADJ_FIELDS)
     // Changes
     CStringField changeLine[3];
     CFloatField previousAmount[3];

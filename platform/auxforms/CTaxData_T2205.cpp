@@ -3,20 +3,7 @@
 
 CTaxData_T2205::CTaxData_T2205() : CTaxData_Form(FROM_FORM, 124)
 {
-    beginSection("Identification");
-    addField(taxYear, "taxYear", "", "Tax year");
-    addField(fullName, "fullName", "", "Full name");
-    addField(sin, "sin", "", "Social insurance number");
-    addField(spouseSin, "spouseSin", "", "Spouse social insurance number");
-    addField(contributorFullName, "contributorFullName", "", "Contributor's full name");
-    beginSection("Amounts");
-    addField(spousalAmount, "spousalAmount", "", "Withdrawals from spousal plans (T4RSP)");
-    addField(spousalContributions, "spousalContributions", "", "Contributions by the spouse in 2022 to 2024");
-    addField(rrifAmount, "rrifAmount", "", "Spousal RRIF payments");
-    addField(rrifMinimum, "rrifMinimum", "", "Minimum amount of the RRIF");
-    addField(taxableAmount, "taxableAmount", "", "Amount the contributor includes", FD_Calculated);
-    addField(contributorRrifAmount, "contributorRrifAmount", "", "RRIF amount the contributor includes", FD_Calculated);
-    addField(ownRrifAmount, "ownRrifAmount", "", "RRIF amount this person includes", FD_Calculated);
+    FT_REGISTER(CTAXDATA_T2205_FIELDS);
 }
 
 void CTaxData_T2205::Calculate()

@@ -5,15 +5,7 @@
 
 TaxData_InstalmentCalc::TaxData_InstalmentCalc() : CTaxData_Form(FROM_FORM, 209)
 {
-    beginSection("2024 tax");
-    addField(netTaxOwing, "netTaxOwing", "", "Net tax owing for 2024", FD_Calculated);
-    addField(provincialAmount63855, "provincialAmount63855", "", "Provincial amount 63855");
-    addField(provincialAmount63856, "provincialAmount63856", "", "Provincial amount 63856");
-    addField(taxDeducted, "taxDeducted", "", "Tax deducted at source", FD_Calculated);
-    beginSection("Instalments");
-    addField(instalmentThreshold, "instalmentThreshold", "", "Threshold for instalments");
-    addField(instalmentsRequired, "instalmentsRequired", "", "Instalments are required", FD_Calculated);
-    addField(quarterlyInstalment, "quarterlyInstalment", "", "Quarterly instalment for 2025", FD_Calculated);
+    FT_REGISTER(TAXDATA_INSTALMENTCALC_FIELDS);
     instalmentThreshold = 3000.0;
 }
 

@@ -1,22 +1,10 @@
 #pragma once
-#include "CTaxData_Form.h"
-#include "CDateField.h"
-#include "CFloatField.h"
-#include "CStringField.h"
+#include "TaxData_HeldOnlyForm.h"
 
-// RC59X, cancellation of business consent (type 185). Held only: no part of the return reads it.
-class TaxData_RC59X_e : public CTaxData_Form
+// RC59X, cancellation of business consent (type 185).
+class TaxData_RC59X_e : public TaxData_HeldOnlyForm
 {
     Q_OBJECT
 public:
     TaxData_RC59X_e();
-
-    void FillTestValues() override;
-
-    // Form
-    CStringField name;
-    CStringField identifier;
-    CDateField signedDate;
-    CFloatField amount;
-    CStringField note;
 };

@@ -6,7 +6,7 @@ using P = TaxParams2024;
 
 TaxData_Sch12_MultigHomeReno::TaxData_Sch12_MultigHomeReno() : CTaxData_Form(FROM_FORM, 133)
 {
-    TAXDATA_SCH12_MULTIG_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    FT_REGISTER(TAXDATA_SCH12_MULTIG_FIELDS);
 }
 
 double TaxData_Sch12_MultigHomeReno::Calculate01()

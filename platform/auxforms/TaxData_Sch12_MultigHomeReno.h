@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 
 #define TAXDATA_SCH12_MULTIG_FIELDS(FIELD, SECTION) \
     SECTION("Multigenerational home renovation") \
@@ -16,7 +16,7 @@ class TaxData_Sch12_MultigHomeReno : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_Sch12_MultigHomeReno();
-    TAXDATA_SCH12_MULTIG_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SCH12_MULTIG_FIELDS)
 
     // 15% of the eligible expenses, up to 50,000 of them.
     double Calculate01();

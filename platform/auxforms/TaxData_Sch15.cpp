@@ -6,7 +6,7 @@ using P = TaxParams2024;
 
 TaxData_Sch15::TaxData_Sch15() : CTaxData_Form(FROM_FORM, 205)
 {
-    TAXDATA_SCH15_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    FT_REGISTER(TAXDATA_SCH15_FIELDS);
 }
 
 double TaxData_Sch15::Calculate01()

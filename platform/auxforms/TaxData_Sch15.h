@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 
 #define TAXDATA_SCH15_FIELDS(FIELD, SECTION) \
     SECTION("FHSA contributions and transfers") \
@@ -26,7 +26,7 @@ class TaxData_Sch15 : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_Sch15();
-    TAXDATA_SCH15_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SCH15_FIELDS)
 
     // Room: 8,000 plus up to 8,000 carried forward; the deduction is the
     // contributions available within the room (ages 18 to 71).

@@ -3,25 +3,7 @@
 
 TaxData_T1013New::TaxData_T1013New() : CTaxData_Form(FROM_FORM, 117)
 {
-    beginSection("Taxpayer");
-    addField(firstName, "firstName", "", "First name");
-    addField(lastName, "lastName", "", "Last name");
-    addField(sin, "sin", "", "Social insurance number");
-    addField(t1Text, "t1Text", "", "Taxpayer text of the T1");
-    beginSection("Representative");
-    addField(repId, "repId", "", "RepID, group ID or business number of the representative");
-    addField(repName, "repName", "", "Name of the representative");
-    addField(authLevel, "authLevel", "", "Level of authorization", FD_Choice(FC_AuthLevel));
-    addField(expiryDate, "expiryDate", "", "Expiry date of the authorization");
-    addField(cancelIndicator, "cancelIndicator", "", "Cancel existing authorizations");
-    beginSection("Submission");
-    addField(softwareId, "softwareId", "", "Software identifier");
-    addField(signDate, "signDate", "", "Date signed");
-    addField(note, "note", "", "Text sent with the request");
-    addField(filingStatus, "filingStatus", "", "Filing status");
-    addField(filingTime, "filingTime", "", "Filing time");
-    addField(confirmation, "confirmation", "", "Confirmation number");
-    addField(message, "message", "", "Message of the reply");
+    FT_REGISTER(TAXDATA_T1013NEW_FIELDS);
 }
 
 void TaxData_T1013New::Calculate()

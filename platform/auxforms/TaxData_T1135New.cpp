@@ -4,46 +4,7 @@
 
 TaxData_T1135New::TaxData_T1135New() : CTaxData_Form(FROM_FORM, 101)
 {
-    beginSection("Filer");
-    addField(filerKind, "filerKind", "", "Kind of filer (0 individual)");
-    addField(firstName, "firstName", "", "First name");
-    addField(initial, "initial", "", "Initial");
-    addField(lastName, "lastName", "", "Last name");
-    addField(fullName, "fullName", "", "Full name");
-    addField(sin, "sin", "", "Social insurance number");
-    addField(selfEmployed, "selfEmployed", "", "Self-employed in the year");
-    addField(address1, "address1", "", "Address");
-    addField(address2, "address2", "", "Address, second line");
-    addField(city, "city", "", "City");
-    addField(province, "province", "", "Province or territory");
-    addField(postalCode, "postalCode", "", "Postal code");
-    addField(country, "country", "", "Country");
-    addField(currency, "currency", "", "Functional currency (blank for Canadian dollars)");
-    addField(amended, "amended", "", "Amended statement");
-    addField(startDate, "startDate", "", "Tax year start");
-    addField(endDate, "endDate", "", "Tax year end");
-    addField(overwriteFlag, "overwriteFlag", "", "Overwrite data from the return");
-    beginSection("Certification");
-    addField(certifierPosition, "certifierPosition", "", "Position or title of the certifier");
-    addField(certifierPhone, "certifierPhone", "", "Telephone number of the certifier");
-    addField(certificationDate, "certificationDate", "", "Date certified");
-    addField(preparerName, "preparerName", "", "Name of the preparer");
-    addField(preparerAddress, "preparerAddress", "", "Address of the preparer");
-    addField(preparerPostalCode, "preparerPostalCode", "", "Postal code of the preparer");
-    addField(preparerPhone, "preparerPhone", "", "Telephone number of the preparer");
-    beginSection("Specified foreign property (maximum cost in the year)");
-    addField(fundsAbroad, "fundsAbroad", "", "Funds held outside Canada");
-    addField(sharesNonResident, "sharesNonResident", "", "Shares of non-resident corporations");
-    addField(debtsOwed, "debtsOwed", "", "Indebtedness owed by non-residents");
-    addField(trustInterests, "trustInterests", "", "Interests in non-resident trusts");
-    addField(realProperty, "realProperty", "", "Real property outside Canada");
-    addField(otherProperty, "otherProperty", "", "Other property outside Canada");
-    addField(totalCost, "totalCost", "", "Total cost of specified foreign property", FD_Calculated);
-    addField(incomeFromProperty, "incomeFromProperty", "", "Income from specified foreign property");
-    beginSection("Filing status");
-    addField(filingStatus, "filingStatus", "", "Filing status");
-    addField(filingTime, "filingTime", "", "Filing time");
-    addField(confirmation, "confirmation", "", "Confirmation number");
+    FT_REGISTER(TAXDATA_T1135NEW_FIELDS);
     country = "CAN";
     startDate = QDate(2024, 1, 1);
     endDate = QDate(2024, 12, 31);

@@ -3,21 +3,7 @@
 
 TaxData_T1172New::TaxData_T1172New() : CTaxData_Form(FROM_FORM, 17)
 {
-    beginSection("Identification");
-    addField(jurisdiction, "jurisdiction", "", "Jurisdiction");
-    addField(firstName, "firstName", "", "First name");
-    addField(lastName, "lastName", "", "Last name");
-    addField(address, "address", "", "Address");
-    addField(sin, "sin", "", "Social insurance number");
-    beginSection("Payments");
-    addField(aipAmount, "aipAmount", "68270", "Accumulated income payments (T4A box 40)");
-    addField(rrspTransferred, "rrspTransferred", "68280", "Part transferred to an RRSP or RDSP");
-    addField(aipBothSpouses, "aipBothSpouses", "", "Payments also received by the spouse");
-    addField(exemptElection, "exemptElection", "", "Payments exempt from the additional tax");
-    beginSection("Tax");
-    addField(taxableAip, "taxableAip", "", "Payments subject to the additional tax", FD_Calculated);
-    addField(federalTax, "federalTax", "41800", "Additional tax on accumulated income payments", FD_Calculated);
-    addField(provincialTax, "provincialTax", "", "Additional tax for Quebec residents", FD_Calculated);
+    FT_REGISTER(TAXDATA_T1172NEW_FIELDS);
 }
 
 void TaxData_T1172New::Calculate()

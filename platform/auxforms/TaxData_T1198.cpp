@@ -3,13 +3,7 @@
 
 TaxData_T1198::TaxData_T1198() : CTaxData_Form(FROM_FORM, 213)
 {
-    beginSection("Identification");
-    addField(name, "name", "", "Name");
-    addField(sin, "sin", "", "Social insurance number");
-    beginSection("Payment");
-    addField(lumpSum, "lumpSum", "", "Qualifying retroactive lump-sum payment");
-    addField(yearsCovered, "yearsCovered", "", "Years the payment covers");
-    addField(result, "result", "", "Amount for the special calculation", FD_Calculated);
+    FT_REGISTER(TAXDATA_T1198_FIELDS);
 }
 
 void TaxData_T1198::Calculate()

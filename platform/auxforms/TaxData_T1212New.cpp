@@ -3,15 +3,7 @@
 
 TaxData_T1212New::TaxData_T1212New() : CTaxData_Form(FROM_FORM, 18)
 {
-    beginSection("Deferred benefits");
-    addField(carryForward, "carryForward", "", "Deferred benefit balance at the end of 2023");
-    addField(optionAmount, "optionAmount", "", "Security options benefit deferred in 2024");
-    addField(employmentAmount, "employmentAmount", "", "Amount added to employment income");
-    addField(disposedAmount, "disposedAmount", "65210", "Deferred benefit included in income in 2024");
-    addField(disposedAmountQc, "disposedAmountQc", "", "Deferred benefit included for Quebec");
-    beginSection("Result");
-    addField(includedAmount, "includedAmount", "67910", "Amount to include in income", FD_Calculated);
-    addField(balanceEnd, "balanceEnd", "", "Deferred benefit balance at the end of 2024", FD_Calculated);
+    FT_REGISTER(TAXDATA_T1212NEW_FIELDS);
 }
 
 void TaxData_T1212New::Calculate()

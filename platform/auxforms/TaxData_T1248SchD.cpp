@@ -3,12 +3,7 @@
 
 TaxData_T1248SchD::TaxData_T1248SchD() : CTaxData_Form(FROM_FORM, 207)
 {
-    beginSection("Residency");
-    addField(residencyType, "residencyType", "", "Residency status");
-    addField(country, "country", "", "Country of residence");
-    addField(entryDate, "entryDate", "", "Date of entry into Canada");
-    addField(departureDate, "departureDate", "", "Date of departure from Canada");
-    addField(tiesIndicator, "tiesIndicator", "", "Significant residential ties with Canada");
+    FT_REGISTER(TAXDATA_T1248SCHD_FIELDS);
 }
 
 void TaxData_T1248SchD::FillTestValues()

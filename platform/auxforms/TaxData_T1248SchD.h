@@ -1,8 +1,14 @@
 #pragma once
+#include "FieldTable.h"
 #include "CTaxData_Form.h"
-#include "CDateField.h"
-#include "CIntField.h"
-#include "CStringField.h"
+
+#define TAXDATA_T1248SCHD_FIELDS(FIELD, SECTION) \
+    SECTION("Residency") \
+    FIELD(Int, residencyType, "", "Residency status", FD_None) \
+    FIELD(Str, country, "", "Country of residence", FD_None) \
+    FIELD(Date, entryDate, "", "Date of entry into Canada", FD_None) \
+    FIELD(Date, departureDate, "", "Date of departure from Canada", FD_None) \
+    FIELD(Int, tiesIndicator, "", "Significant residential ties with Canada", FD_None)
 
 // T1248 Schedule D, information about your residency status (type 207).
 // Residency: 0 not given, 1 factual resident, 2 deemed resident, 3 non-resident.
@@ -19,10 +25,5 @@ public:
     // Only a factual or deemed resident may file this return electronically.
     bool isEligibleForNetFile() const { return residencyType == RES_FACTUAL || residencyType == RES_DEEMED; }
 
-    // Residency
-    CIntField residencyType;
-    CStringField country;
-    CDateField entryDate;
-    CDateField departureDate;
-    CIntField tiesIndicator;
+    FT_DECLARE(TAXDATA_T1248SCHD_FIELDS)
 };

@@ -3,33 +3,7 @@
 
 TaxData_T185::TaxData_T185() : CTaxData_Form(FROM_FORM, 181)
 {
-    beginSection("Taxpayer");
-    addField(firstName, "firstName", "", "First name");
-    addField(lastName, "lastName", "", "Last name");
-    addField(sin, "sin", "", "Social insurance number");
-    addField(address, "address", "", "Address");
-    addField(city, "city", "", "City");
-    addField(province, "province", "", "Province or territory");
-    addField(postalCode, "postalCode", "", "Postal code");
-    addField(phone, "phone", "", "Telephone number");
-    addField(ownIndicator, "ownIndicator", "", "Account is in the taxpayer's name");
-    beginSection("Debit");
-    addField(branchNumber, "branchNumber", "", "Branch number");
-    addField(institutionNumber, "institutionNumber", "", "Institution number");
-    addField(accountNumber, "accountNumber", "", "Account number");
-    addField(balanceOwing, "balanceOwing", "48500", "Balance owing");
-    addField(debitAmount, "debitAmount", "", "Amount to debit");
-    addField(debitAllowed, "debitAllowed", "", "Amount that will be debited", FD_Calculated);
-    addField(debitDate, "debitDate", "", "Date of the debit");
-    beginSection("Transmitter");
-    addField(preparerName, "preparerName", "", "Name of the electronic filer");
-    addField(efileNumber, "efileNumber", "", "EFILE number");
-    addField(softwareCode, "softwareCode", "", "Software code");
-    beginSection("Filing status");
-    addField(confirmation, "confirmation", "", "Confirmation number");
-    addField(sentDate, "sentDate", "", "Date sent");
-    addField(sentTime, "sentTime", "", "Time sent");
-    addField(note, "note", "", "Note");
+    FT_REGISTER(TAXDATA_T185_FIELDS);
 }
 
 void TaxData_T185::Calculate()

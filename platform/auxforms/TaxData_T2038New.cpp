@@ -3,21 +3,7 @@
 
 TaxData_T2038New::TaxData_T2038New() : CTaxData_Form(FROM_FORM, 20)
 {
-    beginSection("Credits");
-    addField(t1229Credit1, "t1229Credit1", "", "Exploration credit from T1229");
-    addField(t1229Credit2, "t1229Credit2", "", "Second credit from T1229");
-    addField(currentCredits, "currentCredits", "", "Credits earned in 2024");
-    addField(carryForward, "carryForward", "", "Unused credits of earlier years");
-    addField(lineC, "lineC", "", "Total credits available", FD_Calculated);
-    beginSection("Limit");
-    addField(basicFederalTax, "basicFederalTax", "", "Basic federal tax", FD_Hidden);
-    addField(federalSurtaxBase, "federalSurtaxBase", "", "Further federal tax", FD_Hidden);
-    addField(otherCredits, "otherCredits", "", "Credits already claimed", FD_Hidden);
-    addField(minimumTaxFigure, "minimumTaxFigure", "", "Minimum tax figure", FD_Hidden);
-    addField(lineD, "lineD", "", "Credit limited to the tax", FD_Calculated);
-    addField(credit, "credit", "41200", "Investment tax credit", FD_Calculated);
-    addField(refundable, "refundable", "45400", "Refundable investment tax credit", FD_Calculated);
-    addField(refundableElection, "refundableElection", "", "Refundable part is asked for");
+    FT_REGISTER(TAXDATA_T2038NEW_FIELDS);
 }
 
 void TaxData_T2038New::Calculate()

@@ -1,7 +1,23 @@
 #pragma once
+#include "FieldTable.h"
 #include "CTaxData_Form.h"
-#include "CFloatField.h"
-#include "CIntField.h"
+
+#define TAXDATA_T2038NEW_FIELDS(FIELD, SECTION) \
+    SECTION("Credits") \
+    FIELD(Amt, t1229Credit1, "", "Exploration credit from T1229", FD_None) \
+    FIELD(Amt, t1229Credit2, "", "Second credit from T1229", FD_None) \
+    FIELD(Amt, currentCredits, "", "Credits earned in 2024", FD_None) \
+    FIELD(Amt, carryForward, "", "Unused credits of earlier years", FD_None) \
+    FIELD(Amt, lineC, "", "Total credits available", FD_Calculated) \
+    SECTION("Limit") \
+    FIELD(Amt, basicFederalTax, "", "Basic federal tax", FD_Hidden) \
+    FIELD(Amt, federalSurtaxBase, "", "Further federal tax", FD_Hidden) \
+    FIELD(Amt, otherCredits, "", "Credits already claimed", FD_Hidden) \
+    FIELD(Amt, minimumTaxFigure, "", "Minimum tax figure", FD_Hidden) \
+    FIELD(Amt, lineD, "", "Credit limited to the tax", FD_Calculated) \
+    FIELD(Amt, credit, "41200", "Investment tax credit", FD_Calculated) \
+    FIELD(Amt, refundable, "45400", "Refundable investment tax credit", FD_Calculated) \
+    FIELD(Int, refundableElection, "", "Refundable part is asked for", FD_None)
 
 // T2038(IND), investment tax credit (type 20).
 class TaxData_T2038New : public CTaxData_Form
@@ -17,19 +33,5 @@ public:
     void CalculateToLineD(double basicTax, double furtherTax, double otherCreditsUsed);
     void CalculateToEnd(bool refundable);
 
-    // Credits
-    CFloatField t1229Credit1;
-    CFloatField t1229Credit2;
-    CFloatField currentCredits;
-    CFloatField carryForward;
-    CFloatField lineC;
-    // Limit
-    CFloatField basicFederalTax;
-    CFloatField federalSurtaxBase;
-    CFloatField otherCredits;
-    CFloatField minimumTaxFigure;
-    CFloatField lineD;
-    CFloatField credit;
-    CFloatField refundable;
-    CIntField refundableElection;
+    FT_DECLARE(TAXDATA_T2038NEW_FIELDS)
 };

@@ -3,11 +3,7 @@
 
 TaxData_T2043::TaxData_T2043() : CTaxData_Form(FROM_FORM, 193)
 {
-    beginSection("Credit");
-    addField(provinceCode, "provinceCode", "", "Province of the farming expenses");
-    addField(eligibleExpenses, "eligibleExpenses", "", "Eligible farming expenses in designated provinces");
-    addField(rate, "rate", "", "Payment rate per 1,000 of expenses");
-    addField(result, "result", "45110", "Return of fuel charge proceeds to farmers", FD_Calculated);
+    FT_REGISTER(TAXDATA_T2043_FIELDS);
 }
 
 void TaxData_T2043::Calculate()

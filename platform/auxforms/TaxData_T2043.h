@@ -1,7 +1,13 @@
 #pragma once
+#include "FieldTable.h"
 #include "CTaxData_Form.h"
-#include "CFloatField.h"
-#include "CIntField.h"
+
+#define TAXDATA_T2043_FIELDS(FIELD, SECTION) \
+    SECTION("Credit") \
+    FIELD(Int, provinceCode, "", "Province of the farming expenses", FD_None) \
+    FIELD(Amt, eligibleExpenses, "", "Eligible farming expenses in designated provinces", FD_None) \
+    FIELD(Amt, rate, "", "Payment rate per 1,000 of expenses", FD_None) \
+    FIELD(Amt, result, "45110", "Return of fuel charge proceeds to farmers", FD_Calculated)
 
 // T2043, return of fuel charge proceeds to farmers tax credit (type 193).
 class TaxData_T2043 : public CTaxData_Form
@@ -18,9 +24,5 @@ public:
 
     double getResult() const { return result; }
 
-    // Credit
-    CIntField provinceCode;
-    CFloatField eligibleExpenses;
-    CFloatField rate;
-    CFloatField result;
+    FT_DECLARE(TAXDATA_T2043_FIELDS)
 };

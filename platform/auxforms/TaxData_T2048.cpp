@@ -3,10 +3,7 @@
 
 TaxData_T2048::TaxData_T2048() : CTaxData_Form(FROM_FORM, 212)
 {
-    beginSection("Claim");
-    addField(taxableCapitalGains, "taxableCapitalGains", "", "Taxable capital gains", FD_Hidden);
-    addField(eligibleAmount, "eligibleAmount", "", "Eligible amount");
-    addField(result, "result", "", "Amount claimed", FD_Calculated);
+    FT_REGISTER(TAXDATA_T2048_FIELDS);
 }
 
 void TaxData_T2048::Calculate()

@@ -1,6 +1,12 @@
 #pragma once
+#include "FieldTable.h"
 #include "CTaxData_Form.h"
-#include "CFloatField.h"
+
+#define TAXDATA_T2048_FIELDS(FIELD, SECTION) \
+    SECTION("Claim") \
+    FIELD(Amt, taxableCapitalGains, "", "Taxable capital gains", FD_Hidden) \
+    FIELD(Amt, eligibleAmount, "", "Eligible amount", FD_None) \
+    FIELD(Amt, result, "", "Amount claimed", FD_Calculated)
 
 // T2048, Canadian journalism labour or other qualifying credit claim (type 212).
 class TaxData_T2048 : public CTaxData_Form
@@ -15,8 +21,5 @@ public:
     // Computes the form; always true.
     bool Calculate01();
 
-    // Claim
-    CFloatField taxableCapitalGains;
-    CFloatField eligibleAmount;
-    CFloatField result;
+    FT_DECLARE(TAXDATA_T2048_FIELDS)
 };

@@ -3,13 +3,7 @@
 
 TaxData_T5004::TaxData_T5004() : CTaxData_Form(FROM_FORM, 55)
 {
-    beginSection("Tax shelter");
-    addField(t1Text, "t1Text", "", "Taxpayer text of the T1");
-    addField(fullName, "fullName", "", "Full name");
-    addField(shelterId, "shelterId", "", "Tax shelter identification number");
-    addField(shelterName, "shelterName", "", "Name of the tax shelter");
-    addField(claimAmount, "claimAmount", "6765", "Loss or deduction claimed");
-    addField(supportingAmount, "supportingAmount", "67650", "Supporting amount");
+    FT_REGISTER(TAXDATA_T5004_FIELDS);
 }
 
 void TaxData_T5004::Calculate()

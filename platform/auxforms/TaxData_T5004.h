@@ -1,7 +1,15 @@
 #pragma once
+#include "FieldTable.h"
 #include "CTaxData_Form.h"
-#include "CFloatField.h"
-#include "CStringField.h"
+
+#define TAXDATA_T5004_FIELDS(FIELD, SECTION) \
+    SECTION("Tax shelter") \
+    FIELD(Str, t1Text, "", "Taxpayer text of the T1", FD_None) \
+    FIELD(Str, fullName, "", "Full name", FD_None) \
+    FIELD(Str, shelterId, "", "Tax shelter identification number", FD_None) \
+    FIELD(Str, shelterName, "", "Name of the tax shelter", FD_None) \
+    FIELD(Amt, claimAmount, "6765", "Loss or deduction claimed", FD_None) \
+    FIELD(Amt, supportingAmount, "67650", "Supporting amount", FD_None)
 
 // T5004, claim for tax shelter loss or deduction (type 55).
 class TaxData_T5004 : public CTaxData_Form
@@ -16,11 +24,5 @@ public:
     // Computes the form; always true.
     bool Calculate01();
 
-    // Tax shelter
-    CStringField t1Text;
-    CStringField fullName;
-    CStringField shelterId;
-    CStringField shelterName;
-    CFloatField claimAmount;
-    CFloatField supportingAmount;
+    FT_DECLARE(TAXDATA_T5004_FIELDS)
 };

@@ -3,18 +3,7 @@
 
 TaxData_T657New::TaxData_T657New() : CTaxData_Form(FROM_FORM, 40)
 {
-    beginSection("Gains");
-    addField(netTaxableGains, "netTaxableGains", "", "Net taxable capital gains on qualifying property");
-    addField(reservesIncluded, "reservesIncluded", "", "Reserves included from T2017");
-    addField(priorDeductions, "priorDeductions", "", "Capital gains deductions claimed in earlier years");
-    addField(cnil, "cnil", "", "Cumulative net investment loss (T936)", FD_Hidden);
-    addField(allowableLosses, "allowableLosses", "", "Allowable business investment losses", FD_Hidden);
-    addField(t1Amount1, "t1Amount1", "", "Net capital losses of other years claimed", FD_Hidden);
-    addField(t1Amount2, "t1Amount2", "", "Other T1 amount", FD_Hidden);
-    beginSection("Deduction");
-    addField(lifetimeLimit, "lifetimeLimit", "", "Taxable part of the lifetime limit", FD_Calculated);
-    addField(annualLimit, "annualLimit", "", "Annual gains limit", FD_Calculated);
-    addField(deduction, "deduction", "25400", "Capital gains deduction", FD_Calculated);
+    FT_REGISTER(TAXDATA_T657NEW_FIELDS);
 }
 
 void TaxData_T657New::Calculate()

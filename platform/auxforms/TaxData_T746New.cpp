@@ -3,10 +3,7 @@
 
 TaxData_T746New::TaxData_T746New() : CTaxData_Form(FROM_FORM, 105)
 {
-    beginSection("Refund");
-    addField(refundReceived, "refundReceived", "", "Refund of unused contributions received");
-    addField(unusedContributions, "unusedContributions", "", "Unused contributions of earlier years");
-    addField(result, "result", "23200", "Deduction for the refund", FD_Calculated);
+    FT_REGISTER(TAXDATA_T746NEW_FIELDS);
 }
 
 void TaxData_T746New::Calculate()

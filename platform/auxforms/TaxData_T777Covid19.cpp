@@ -3,11 +3,7 @@
 
 TaxData_T777Covid19::TaxData_T777Covid19() : CTaxData_Form(FROM_FORM, 179)
 {
-    beginSection("Working at home");
-    addField(employerName, "employerName", "", "Employer");
-    addField(daysAtHome, "daysAtHome", "", "Days worked from home in 2024");
-    addField(homeExpenses, "homeExpenses", "", "Home office expenses");
-    addField(result, "result", "22900", "Employment expenses deductible", FD_Calculated);
+    FT_REGISTER(TAXDATA_T777COVID19_FIELDS);
 }
 
 void TaxData_T777Covid19::GetDisplayName(CString &out)

@@ -1,8 +1,13 @@
 #pragma once
+#include "FieldTable.h"
 #include "CTaxData_Form.h"
-#include "CFloatField.h"
-#include "CIntField.h"
-#include "CStringField.h"
+
+#define TAXDATA_T777COVID19_FIELDS(FIELD, SECTION) \
+    SECTION("Working at home") \
+    FIELD(Str, employerName, "", "Employer", FD_None) \
+    FIELD(Int, daysAtHome, "", "Days worked from home in 2024", FD_None) \
+    FIELD(Amt, homeExpenses, "", "Home office expenses", FD_None) \
+    FIELD(Amt, result, "22900", "Employment expenses deductible", FD_Calculated)
 
 // T777S, statement of employment expenses for working at home (type 179).
 class TaxData_T777Covid19 : public CTaxData_Form
@@ -17,9 +22,5 @@ public:
 
     bool Calculate01();
 
-    // Working at home
-    CStringField employerName;
-    CIntField daysAtHome;
-    CFloatField homeExpenses;
-    CFloatField result;
+    FT_DECLARE(TAXDATA_T777COVID19_FIELDS)
 };

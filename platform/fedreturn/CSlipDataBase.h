@@ -3,7 +3,7 @@
 // the slip's name, and, for the slips a couple may hold jointly, the sharing
 // percentage that turns the slip's boxes into this person's part.
 #include "CTaxData_Form.h"
-#include "SlipFieldTable.h"
+#include "FieldTable.h"
 
 class CSlipDataBase : public CTaxData_Form
 {

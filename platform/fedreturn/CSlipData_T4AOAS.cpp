@@ -1,6 +1,7 @@
 #include "CSlipData_T4AOAS.h"
+#include "FieldTable.h"
 
 CSlipData_T4AOAS::CSlipData_T4AOAS() : CSlipDataBase(6)
 {
-    CSLIPDATA_T4AOAS_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    FT_REGISTER(CSLIPDATA_T4AOAS_FIELDS);
 }

@@ -1,7 +1,10 @@
 #include "CSlipData_T5003.h"
+#include "FieldTable.h"
 
 CSlipData_T5003::CSlipData_T5003() : CSlipDataBase(10)
 {
-    CSLIPDATA_T5003_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    registerFields([this](FieldTable &ft) {
+        CSLIPDATA_T5003_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+    });
     setNameField(&shelterName);
 }

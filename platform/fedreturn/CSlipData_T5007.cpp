@@ -1,8 +1,11 @@
 #include "CSlipData_T5007.h"
+#include "FieldTable.h"
 
 CSlipData_T5007::CSlipData_T5007() : CSlipDataBase(11)
 {
-    CSLIPDATA_T5007_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    registerFields([this](FieldTable &ft) {
+        CSLIPDATA_T5007_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+    });
     setNameField(&payerName);
     amtA = 1.0;
 }

@@ -3,18 +3,7 @@
 
 CTaxData_GST370::CTaxData_GST370() : CTaxData_Form(FROM_FORM, 28)
 {
-    beginSection("Identification");
-    addField(lastName, "lastName", "", "Last name");
-    addField(firstName, "firstName", "", "First name");
-    addField(sin, "sin", "", "Social insurance number");
-    addField(taxYear, "taxYear", "", "Tax year");
-    addField(employerName, "employerName", "", "Employer or partnership");
-    beginSection("Expenses");
-    addField(expensesGst, "expensesGst", "", "Expenses on which 5% GST was paid");
-    addField(expensesHst13, "expensesHst13", "", "Expenses on which 13% HST was paid");
-    addField(expensesHst15, "expensesHst15", "", "Expenses on which 15% HST was paid");
-    addField(ccaEligible, "ccaEligible", "", "Capital cost allowance eligible for the rebate");
-    addField(rebate, "rebate", "45700", "Employee and partner GST/HST rebate", FD_Calculated);
+    FT_REGISTER(CTAXDATA_GST370_FIELDS);
 }
 
 void CTaxData_GST370::Calculate()

@@ -3,11 +3,7 @@
 
 CTaxData_T1219::CTaxData_T1219() : CTaxData_Form(FROM_FORM, 89)
 {
-    beginSection("Minimum tax");
-    addField(federalMinimumTax, "federalMinimumTax", "", "Federal net minimum tax", FD_Hidden);
-    addField(provincialRate, "provincialRate", "", "Provincial minimum tax rate (per cent)", FD_Percent);
-    addField(provincialMinimumTax, "provincialMinimumTax", "", "Provincial minimum tax", FD_Calculated);
-    addField(provincialCarryOver, "provincialCarryOver", "", "Provincial minimum tax carry-over");
+    FT_REGISTER(CTAXDATA_T1219_FIELDS);
 }
 
 void CTaxData_T1219::Calculate()

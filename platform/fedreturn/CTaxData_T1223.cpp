@@ -6,17 +6,7 @@ using P = TaxParams2024;
 
 CTaxData_T1223::CTaxData_T1223() : CTaxData_Form(FROM_FORM, 103)
 {
-    beginSection("Identification");
-    addField(lastName, "lastName", "", "Last name");
-    addField(firstName, "firstName", "", "First name");
-    addField(taxYear, "taxYear", "", "Tax year");
-    addField(sin, "sin", "", "Social insurance number");
-    addField(address, "address", "", "Address");
-    beginSection("Deduction");
-    addField(housingAmount, "housingAmount", "", "Housing benefit included in income (T4 box 30)");
-    addField(fairRentalValue, "fairRentalValue", "", "Fair rental value or rent and utilities paid");
-    addField(remuneration, "remuneration", "", "Remuneration from the office or employment");
-    addField(result, "result", "23100", "Clergy residence deduction", FD_Calculated);
+    FT_REGISTER(CTAXDATA_T1223_FIELDS);
 }
 
 void CTaxData_T1223::Calculate()

@@ -3,17 +3,7 @@
 
 CTaxData_T1229::CTaxData_T1229() : CTaxData_Form(FROM_FORM, 107)
 {
-    beginSection("Resource expenses");
-    addField(explorationExpenses, "explorationExpenses", "", "Canadian exploration expenses");
-    addField(developmentExpenses, "developmentExpenses", "", "Canadian development expenses");
-    addField(oilGasExpenses, "oilGasExpenses", "", "Canadian oil and gas property expenses");
-    addField(depletionAllowance, "depletionAllowance", "", "Depletion allowance");
-    addField(explorationCredit1, "explorationCredit1", "", "Exploration tax credit (Canadian)");
-    addField(explorationCredit2, "explorationCredit2", "", "Exploration tax credit (provincial)");
-    addField(creditAmount3, "creditAmount3", "", "Third credit amount");
-    addField(amount4, "amount4", "", "Renounced expenses");
-    addField(amount5, "amount5", "", "Assistance received");
-    addField(deduction, "deduction", "22400", "Exploration and development expenses", FD_Calculated);
+    FT_REGISTER(CTAXDATA_T1229_FIELDS);
 }
 
 void CTaxData_T1229::Calculate()

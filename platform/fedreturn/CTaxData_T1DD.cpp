@@ -3,18 +3,7 @@
 
 CTaxData_T1DD::CTaxData_T1DD() : CTaxData_Form(FROM_FORM, 52)
 {
-    beginSection("Identification");
-    addField(firstName, "firstName", "", "First name");
-    addField(lastName, "lastName", "", "Last name");
-    addField(sin, "sin", "", "Social insurance number");
-    addField(t1Text1, "t1Text1", "", "Address");
-    addField(t1Text2, "t1Text2", "", "City");
-    addField(t1Text3, "t1Text3", "", "Province");
-    addField(t1Text4, "t1Text4", "", "Postal code");
-    beginSection("Account");
-    addField(branchNumber, "branchNumber", "", "Branch number (5 digits)");
-    addField(institutionNumber, "institutionNumber", "", "Institution number (3 digits)");
-    addField(accountNumber, "accountNumber", "", "Account number");
+    FT_REGISTER(CTAXDATA_T1DD_FIELDS);
 }
 
 void CTaxData_T1DD::Calculate()

@@ -3,20 +3,7 @@
 
 CTaxData_T2222::CTaxData_T2222() : CTaxData_Form(FROM_FORM, 49)
 {
-    beginSection("Residency");
-    addField(daysZoneA, "daysZoneA", "", "Days resided in a prescribed northern zone");
-    addField(daysZoneB, "daysZoneB", "", "Days resided in a prescribed intermediate zone");
-    addField(daysAdditionalA, "daysAdditionalA", "", "Days of the additional residency amount (northern zone)");
-    addField(daysAdditionalB, "daysAdditionalB", "", "Days of the additional residency amount (intermediate zone)");
-    addField(nontaxableBenefit, "nontaxableBenefit", "", "Non-taxable board and lodging benefits");
-    addField(netIncome, "netIncome", "23600", "Net income", FD_Hidden);
-    beginSection("Travel");
-    addField(travelBenefit, "travelBenefit", "", "Taxable travel benefits (T4 amount D)", FD_Hidden);
-    addField(travelBenefitT4A, "travelBenefitT4A", "", "Taxable travel benefits (T4A box 124)", FD_Hidden);
-    addField(travelDeduction, "travelDeduction", "", "Travel deduction claimed");
-    beginSection("Deduction");
-    addField(residencyDeduction, "residencyDeduction", "", "Residency deduction", FD_Calculated);
-    addField(result, "result", "25500", "Northern residents deductions", FD_Calculated);
+    FT_REGISTER(CTAXDATA_T2222_FIELDS);
 }
 
 void CTaxData_T2222::Calculate()

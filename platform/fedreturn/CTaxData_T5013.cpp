@@ -4,57 +4,53 @@
 
 CTaxData_T5013::CTaxData_T5013() : CTaxData_Form(FROM_FORM, 38)
 {
-    beginSection("Identification");
-    addField(partnershipName, "partnershipName", "", "Partnership name");
-    addField(partnershipId, "partnershipId", "", "Partnership filer identification number");
-    addField(sin, "sin", "", "Social insurance number");
-    addField(jurisdiction, "jurisdiction", "", "Jurisdiction of the partner");
-    addField(ownershipPercent, "ownershipPercent", "", "Your percentage of the partnership", FD_Percent);
-    addField(limitedPartner, "limitedPartner", "", "Limited partner");
-    beginSection("Sections");
-    for (int i = 0; i < 4; ++i)
-        addField(sectionKind[i], CFieldNames::numbered("sectionKind", i + 1), "",
-                 CFieldNames::numbered("Kind of income of section ", i + 1));
-    for (int i = 0; i < 4; ++i)
-        addField(sectionIndicator[i], CFieldNames::numbered("sectionIndicator", i + 1), "",
-                 CFieldNames::numbered("Indicator of section ", i + 1));
-    for (int i = 0; i < 4; ++i)
-        addField(sectionName[i], CFieldNames::numbered("sectionName", i + 1), "",
-                 CFieldNames::numbered("Description of section ", i + 1));
-    for (int i = 0; i < 4; ++i)
-        addField(sectionGross[i], CFieldNames::numbered("sectionGross", i + 1), "",
-                 CFieldNames::numbered("Gross income of section ", i + 1));
-    for (int i = 0; i < 4; ++i)
-        addField(sectionExpenses[i], CFieldNames::numbered("sectionExpenses", i + 1), "",
-                 CFieldNames::numbered("Expenses of section ", i + 1));
-    for (int i = 0; i < 4; ++i)
-        addField(sectionCCA[i], CFieldNames::numbered("sectionCCA", i + 1), "",
-                 CFieldNames::numbered("Capital cost allowance of section ", i + 1));
-    for (int i = 0; i < 4; ++i)
-        addField(sectionOther[i], CFieldNames::numbered("sectionOther", i + 1), "",
-                 CFieldNames::numbered("Other deductions of section ", i + 1));
-    for (int i = 0; i < 4; ++i)
-        addField(sectionShare[i], CFieldNames::numbered("sectionShare", i + 1), "",
-                 CFieldNames::numbered("Your share of section ", i + 1), FD_Calculated);
-    for (int i = 0; i < 4; ++i)
-        addField(sectionNet[i], CFieldNames::numbered("sectionNet", i + 1), "",
-                 CFieldNames::numbered("Net income (loss) of section ", i + 1), FD_Calculated);
-    for (int i = 0; i < 4; ++i)
-        addField(sectionLoss[i], CFieldNames::numbered("sectionLoss", i + 1), "",
-                 CFieldNames::numbered("Loss part of section ", i + 1), FD_Calculated);
-    beginSection("Statement totals");
-    addField(grossRental, "grossRental", "", "Gross rental income", FD_Calculated);
-    addField(netRental, "netRental", "", "Net rental income", FD_Calculated);
-    addField(grossBusiness, "grossBusiness", "", "Gross business income", FD_Calculated);
-    addField(netBusiness, "netBusiness", "", "Net business income", FD_Calculated);
-    addField(grossProfessional, "grossProfessional", "", "Gross professional income", FD_Calculated);
-    addField(netProfessional, "netProfessional", "", "Net professional income", FD_Calculated);
-    addField(grossCommission, "grossCommission", "", "Gross commission income", FD_Calculated);
-    addField(netCommission, "netCommission", "", "Net commission income", FD_Calculated);
-    addField(grossFarming, "grossFarming", "", "Gross farming income", FD_Calculated);
-    addField(farmingLoss, "farmingLoss", "", "Farming income (loss) for the restricted farm loss", FD_Calculated);
-    addField(grossFishing, "grossFishing", "", "Gross fishing income", FD_Calculated);
-    addField(netFishing, "netFishing", "", "Net fishing income", FD_Calculated);
+    registerFields([this](FieldTable &ft) {
+        CTAXDATA_T5013_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+        ft.section("Sections");
+        for (int i = 0; i < 4; ++i)
+            ft.add(sectionKind[i], CFieldNames::numbered("sectionKind", i + 1), "",
+                   CFieldNames::numbered("Kind of income of section ", i + 1));
+        for (int i = 0; i < 4; ++i)
+            ft.add(sectionIndicator[i], CFieldNames::numbered("sectionIndicator", i + 1), "",
+                   CFieldNames::numbered("Indicator of section ", i + 1));
+        for (int i = 0; i < 4; ++i)
+            ft.add(sectionName[i], CFieldNames::numbered("sectionName", i + 1), "",
+                   CFieldNames::numbered("Description of section ", i + 1));
+        for (int i = 0; i < 4; ++i)
+            ft.add(sectionGross[i], CFieldNames::numbered("sectionGross", i + 1), "",
+                   CFieldNames::numbered("Gross income of section ", i + 1));
+        for (int i = 0; i < 4; ++i)
+            ft.add(sectionExpenses[i], CFieldNames::numbered("sectionExpenses", i + 1), "",
+                   CFieldNames::numbered("Expenses of section ", i + 1));
+        for (int i = 0; i < 4; ++i)
+            ft.add(sectionCCA[i], CFieldNames::numbered("sectionCCA", i + 1), "",
+                   CFieldNames::numbered("Capital cost allowance of section ", i + 1));
+        for (int i = 0; i < 4; ++i)
+            ft.add(sectionOther[i], CFieldNames::numbered("sectionOther", i + 1), "",
+                   CFieldNames::numbered("Other deductions of section ", i + 1));
+        for (int i = 0; i < 4; ++i)
+            ft.add(sectionShare[i], CFieldNames::numbered("sectionShare", i + 1), "",
+                   CFieldNames::numbered("Your share of section ", i + 1), FD_Calculated);
+        for (int i = 0; i < 4; ++i)
+            ft.add(sectionNet[i], CFieldNames::numbered("sectionNet", i + 1), "",
+                   CFieldNames::numbered("Net income (loss) of section ", i + 1), FD_Calculated);
+        for (int i = 0; i < 4; ++i)
+            ft.add(sectionLoss[i], CFieldNames::numbered("sectionLoss", i + 1), "",
+                   CFieldNames::numbered("Loss part of section ", i + 1), FD_Calculated);
+        ft.section("Statement totals");
+        ft.add(grossRental, "grossRental", "", "Gross rental income", FD_Calculated);
+        ft.add(netRental, "netRental", "", "Net rental income", FD_Calculated);
+        ft.add(grossBusiness, "grossBusiness", "", "Gross business income", FD_Calculated);
+        ft.add(netBusiness, "netBusiness", "", "Net business income", FD_Calculated);
+        ft.add(grossProfessional, "grossProfessional", "", "Gross professional income", FD_Calculated);
+        ft.add(netProfessional, "netProfessional", "", "Net professional income", FD_Calculated);
+        ft.add(grossCommission, "grossCommission", "", "Gross commission income", FD_Calculated);
+        ft.add(netCommission, "netCommission", "", "Net commission income", FD_Calculated);
+        ft.add(grossFarming, "grossFarming", "", "Gross farming income", FD_Calculated);
+        ft.add(farmingLoss, "farmingLoss", "", "Farming income (loss) for the restricted farm loss", FD_Calculated);
+        ft.add(grossFishing, "grossFishing", "", "Gross fishing income", FD_Calculated);
+        ft.add(netFishing, "netFishing", "", "Net fishing income", FD_Calculated);
+    });
     ownershipPercent = 100.0;
     for (int i = 0; i < kSections; ++i)
         sectionKind[i] = SEC_NONE;

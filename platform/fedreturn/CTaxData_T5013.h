@@ -1,8 +1,15 @@
 #pragma once
+#include "FieldTable.h"
 #include "CTaxData_Form.h"
-#include "CFloatField.h"
-#include "CIntField.h"
-#include "CStringField.h"
+
+#define CTAXDATA_T5013_FIELDS(FIELD, SECTION) \
+    SECTION("Identification") \
+    FIELD(Str, partnershipName, "", "Partnership name", FD_None) \
+    FIELD(Str, partnershipId, "", "Partnership filer identification number", FD_None) \
+    FIELD(Str, sin, "", "Social insurance number", FD_None) \
+    FIELD(Int, jurisdiction, "", "Jurisdiction of the partner", FD_None) \
+    FIELD(Amt, ownershipPercent, "", "Your percentage of the partnership", FD_Percent) \
+    FIELD(Int, limitedPartner, "", "Limited partner", FD_None)
 
 // T5013 form: one partnership's income statement in up to four sections
 // (type 38; several per return). A section's kind: -1 none, 0 rental,
@@ -50,13 +57,7 @@ public:
 
 public:
 
-    // Identification
-    CStringField partnershipName;
-    CStringField partnershipId;
-    CStringField sin;
-    CIntField jurisdiction;
-    CFloatField ownershipPercent;
-    CIntField limitedPartner;
+    FT_DECLARE(CTAXDATA_T5013_FIELDS)
     // Sections
     CIntField sectionKind[4];
     CIntField sectionIndicator[4];

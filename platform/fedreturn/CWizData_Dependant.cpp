@@ -41,19 +41,21 @@ const char *sectionName(int i)
 
 CWizData_Dependant::CWizData_Dependant() : CTaxData_Form(FROM_WIZARD, 3)
 {
-    for (int i = 0; i < kCount; ++i) {
-        Entry &e = m_deps[i];
-        beginSection(sectionName(i));
-        addField(e.firstName, roleName(i, P_First), "", "First name");
-        addField(e.lastName, roleName(i, P_Last), "", "Last name");
-        addField(e.value1, roleName(i, P_Value1), "", "Date of birth (YYYYMMDD)");
-        addField(e.value2, roleName(i, P_Value2), "", "Social insurance number");
-        addField(e.int1, roleName(i, P_Int1), "", "Relationship", FD_Choice(FC_Relationship));
-        addField(e.int2, roleName(i, P_Int2), "", "Has an impairment in physical or mental functions", FD_Choice(FC_Check));
-        addField(e.text1, roleName(i, P_Text1), "", "Relationship as written");
-        addField(e.text2, roleName(i, P_Text2), "", "Address, when not yours");
-        addField(e.amount, roleName(i, P_Amount), "", "Net income (whole dollars)");
-    }
+    registerFields([this](FieldTable &ft) {
+        for (int i = 0; i < kCount; ++i) {
+            Entry &e = m_deps[i];
+            ft.section(sectionName(i));
+            ft.add(e.firstName, roleName(i, P_First), "", "First name");
+            ft.add(e.lastName, roleName(i, P_Last), "", "Last name");
+            ft.add(e.value1, roleName(i, P_Value1), "", "Date of birth (YYYYMMDD)");
+            ft.add(e.value2, roleName(i, P_Value2), "", "Social insurance number");
+            ft.add(e.int1, roleName(i, P_Int1), "", "Relationship", FD_Choice(FC_Relationship));
+            ft.add(e.int2, roleName(i, P_Int2), "", "Has an impairment in physical or mental functions", FD_Choice(FC_Check));
+            ft.add(e.text1, roleName(i, P_Text1), "", "Relationship as written");
+            ft.add(e.text2, roleName(i, P_Text2), "", "Address, when not yours");
+            ft.add(e.amount, roleName(i, P_Amount), "", "Net income (whole dollars)");
+        }
+    });
 }
 
 QString CWizData_Dependant::cutUtf8(const QString &s, int maxBytes)

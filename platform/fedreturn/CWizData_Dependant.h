@@ -3,7 +3,7 @@
 // of 12 dependants the first and last name (each at most 79 bytes of UTF-8),
 // two 64-bit values, two ints, two texts and one amount in whole dollars.
 #include "CTaxData_Form.h"
-#include "SlipFieldTable.h"
+#include "FieldTable.h"
 
 struct DependantInfoStruct;
 

@@ -47,16 +47,18 @@ const char *kMedLabels[CWizData_MedExp::kAmounts] = {
 
 CWizData_MedExp::CWizData_MedExp() : CTaxData_Form(FROM_WIZARD, 4)
 {
-    CWIZDATA_MEDEXP_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
-    for (int i = 0; i < kCount; ++i) {
-        DepEntry &e = m_deps[i];
-        beginSection(sectionName(i));
-        addField(e.name, roleName(i, P_Name), "", "Name", FD_Calculated);
-        addField(e.value1, roleName(i, P_Value1), "", "Date of birth (YYYYMMDD)", FD_Calculated);
-        addField(e.int1, roleName(i, P_Int1), "", "Relationship", FD_Calculated);
-        for (int m = 0; m < kAmounts; ++m)
-            addField(e.med[m], roleName(i, P_Med1 + m), "", kMedLabels[m]);
-    }
+    registerFields([this](FieldTable &ft) {
+        CWIZDATA_MEDEXP_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+        for (int i = 0; i < kCount; ++i) {
+            DepEntry &e = m_deps[i];
+            ft.section(sectionName(i));
+            ft.add(e.name, roleName(i, P_Name), "", "Name", FD_Calculated);
+            ft.add(e.value1, roleName(i, P_Value1), "", "Date of birth (YYYYMMDD)", FD_Calculated);
+            ft.add(e.int1, roleName(i, P_Int1), "", "Relationship", FD_Calculated);
+            for (int m = 0; m < kAmounts; ++m)
+                ft.add(e.med[m], roleName(i, P_Med1 + m), "", kMedLabels[m]);
+        }
+    });
 }
 
 qint64 CWizData_MedExp::value64(int i) const

@@ -5,7 +5,7 @@
 // spouse's two amounts and three medical amounts, and per each of the 12
 // dependants a name, the first 64-bit value, the first int and five amounts.
 #include "CTaxData_Form.h"
-#include "SlipFieldTable.h"
+#include "FieldTable.h"
 
 #define CWIZDATA_MEDEXP_FIELDS(FIELD, SECTION) \
     SECTION("You and your spouse") \
@@ -56,7 +56,7 @@ public:
 
     void FillTestValues() override;
 
-    CWIZDATA_MEDEXP_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(CWIZDATA_MEDEXP_FIELDS)
 
 private:
     DepEntry m_deps[kCount];

@@ -7,33 +7,30 @@ using P = TaxParams2024;
 
 TaxData_CPT20_New::TaxData_CPT20_New() : CTaxData_Form(FROM_FORM, 57)
 {
-    beginSection("Identification");
-    addField(lastName, "lastName", "", "Last name");
-    addField(firstName, "firstName", "", "First name");
-    addField(address, "address", "", "Address");
-    addField(sin, "sin", "", "Social insurance number");
-    addField(t1Text, "t1Text", "", "Taxpayer text of the T1");
-    beginSection("T4 slips");
-    for (int i = 0; i < 6; ++i)
-        addField(entryIncome[i], CFieldNames::numbered("entryIncome", i + 1), "",
-                 CFieldNames::numbered("Employment income of T4 slip ", i + 1));
-    for (int i = 0; i < 6; ++i)
-        addField(entryPensionable[i], CFieldNames::numbered("entryPensionable", i + 1), "",
-                 CFieldNames::numbered("CPP pensionable earnings of T4 slip ", i + 1));
-    for (int i = 0; i < 6; ++i)
-        addField(entryContributions[i], CFieldNames::numbered("entryContributions", i + 1), "",
-                 CFieldNames::numbered("CPP contributions of T4 slip ", i + 1));
-    for (int i = 0; i < 6; ++i)
-        addField(entryOther[i], CFieldNames::numbered("entryOther", i + 1), "",
-                 CFieldNames::numbered("Further amount of T4 slip ", i + 1));
-    beginSection("Election");
-    addField(electionMade, "electionMade", "", "Elect to pay CPP contributions");
-    addField(electionStart, "electionStart", "", "Election start date");
-    addField(electedIncome, "electedIncome", "", "Employment income on which the election is made");
-    addField(cppField1, "cppField1", "", "CPP figure of Schedule 8", FD_Hidden);
-    addField(cppField2, "cppField2", "", "Second CPP figure of Schedule 8", FD_Hidden);
-    addField(employeeContribution, "employeeContribution", "", "Contributions on the elected income (employee part)", FD_Calculated);
-    addField(employerContribution, "employerContribution", "", "Contributions on the elected income (employer part)", FD_Calculated);
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_CPT20_NEW_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+        ft.section("T4 slips");
+        for (int i = 0; i < 6; ++i)
+            ft.add(entryIncome[i], CFieldNames::numbered("entryIncome", i + 1), "",
+                   CFieldNames::numbered("Employment income of T4 slip ", i + 1));
+        for (int i = 0; i < 6; ++i)
+            ft.add(entryPensionable[i], CFieldNames::numbered("entryPensionable", i + 1), "",
+                   CFieldNames::numbered("CPP pensionable earnings of T4 slip ", i + 1));
+        for (int i = 0; i < 6; ++i)
+            ft.add(entryContributions[i], CFieldNames::numbered("entryContributions", i + 1), "",
+                   CFieldNames::numbered("CPP contributions of T4 slip ", i + 1));
+        for (int i = 0; i < 6; ++i)
+            ft.add(entryOther[i], CFieldNames::numbered("entryOther", i + 1), "",
+                   CFieldNames::numbered("Further amount of T4 slip ", i + 1));
+        ft.section("Election");
+        ft.add(electionMade, "electionMade", "", "Elect to pay CPP contributions");
+        ft.add(electionStart, "electionStart", "", "Election start date");
+        ft.add(electedIncome, "electedIncome", "", "Employment income on which the election is made");
+        ft.add(cppField1, "cppField1", "", "CPP figure of Schedule 8", FD_Hidden);
+        ft.add(cppField2, "cppField2", "", "Second CPP figure of Schedule 8", FD_Hidden);
+        ft.add(employeeContribution, "employeeContribution", "", "Contributions on the elected income (employee part)", FD_Calculated);
+        ft.add(employerContribution, "employerContribution", "", "Contributions on the elected income (employer part)", FD_Calculated);
+    });
 }
 
 void TaxData_CPT20_New::Calculate()

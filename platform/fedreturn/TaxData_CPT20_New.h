@@ -1,9 +1,14 @@
 #pragma once
+#include "FieldTable.h"
 #include "CTaxData_Form.h"
-#include "CDateField.h"
-#include "CFloatField.h"
-#include "CIntField.h"
-#include "CStringField.h"
+
+#define TAXDATA_CPT20_NEW_FIELDS(FIELD, SECTION) \
+    SECTION("Identification") \
+    FIELD(Str, lastName, "", "Last name", FD_None) \
+    FIELD(Str, firstName, "", "First name", FD_None) \
+    FIELD(Str, address, "", "Address", FD_None) \
+    FIELD(Str, sin, "", "Social insurance number", FD_None) \
+    FIELD(Str, t1Text, "", "Taxpayer text of the T1", FD_None)
 
 // CPT20, election to pay CPP contributions (type 57).
 class TaxData_CPT20_New : public CTaxData_Form
@@ -22,12 +27,7 @@ public:
     bool hadElectedF399IncomeToPayCPP() const;
     void calculateElection();
 
-    // Identification
-    CStringField lastName;
-    CStringField firstName;
-    CStringField address;
-    CStringField sin;
-    CStringField t1Text;
+    FT_DECLARE(TAXDATA_CPT20_NEW_FIELDS)
     // T4 slips
     CFloatField entryIncome[6];
     CFloatField entryPensionable[6];

@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "SlipFieldTable.h"
+#include "FieldTable.h"
 
 // Wizard record 2, amounts carried from last year: the T1's two last-year
 // amounts, the two Schedule 7 carry-forward amounts, two further last-year
@@ -26,5 +26,5 @@ class TaxData_LastYearAmounts : public CTaxData_Form
 public:
     TaxData_LastYearAmounts();
 
-    TAXDATA_LASTYEARAMOUNTS_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_LASTYEARAMOUNTS_FIELDS)
 };

@@ -6,12 +6,7 @@ using P = TaxParams2024;
 
 TaxData_RC267New::TaxData_RC267New() : CTaxData_Form(FROM_FORM, 136)
 {
-    beginSection("Contributions");
-    addField(contributions, "contributions", "", "Contributions to the United States plan");
-    addField(planIncome, "planIncome", "", "Employment income from services in the United States");
-    addField(rrspRoom, "rrspRoom", "", "Unused RRSP deduction room (Schedule 7)", FD_Hidden);
-    addField(pensionAdjustment, "pensionAdjustment", "", "Amount added to the pension adjustment", FD_Calculated);
-    addField(deduction, "deduction", "20700", "Contributions deductible", FD_Calculated);
+    FT_REGISTER(TAXDATA_RC267NEW_FIELDS);
 }
 
 void TaxData_RC267New::Calculate()

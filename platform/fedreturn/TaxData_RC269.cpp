@@ -6,14 +6,7 @@ using P = TaxParams2024;
 
 TaxData_RC269::TaxData_RC269() : CTaxData_Form(FROM_FORM, 138)
 {
-    beginSection("Contributions");
-    addField(contributions, "contributions", "", "Contributions to the foreign plan");
-    addField(t4Box26Total, "t4Box26Total", "", "CPP pensionable earnings (T4 box 26 total)", FD_Hidden);
-    addField(cppAmount1, "cppAmount1", "", "CPP contributions (base)", FD_Hidden);
-    addField(cppAmount2, "cppAmount2", "", "CPP contributions (enhanced)", FD_Hidden);
-    addField(pensionAdjustment, "pensionAdjustment", "", "Amount added to the pension adjustment", FD_Calculated);
-    addField(deduction, "deduction", "20700", "Contributions deductible", FD_Calculated);
-    addField(creditAmount, "creditAmount", "", "Contributions giving a credit", FD_Calculated);
+    FT_REGISTER(TAXDATA_RC269_FIELDS);
 }
 
 void TaxData_RC269::Calculate()

@@ -6,11 +6,7 @@ using P = TaxParams2024;
 
 TaxData_RC359::TaxData_RC359() : CTaxData_Form(FROM_FORM, 145)
 {
-    beginSection("Excess amounts");
-    addField(jurisdiction, "jurisdiction", "", "Jurisdiction");
-    addField(excessAmount, "excessAmount", "", "Excess EPSP amount");
-    addField(employmentExpensesPart, "employmentExpensesPart", "", "Part deducted as employment expenses", FD_Calculated);
-    addField(tax, "tax", "41800", "Tax on the excess amount", FD_Calculated);
+    FT_REGISTER(TAXDATA_RC359_FIELDS);
 }
 
 void TaxData_RC359::Calculate()

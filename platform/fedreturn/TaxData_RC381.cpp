@@ -9,7 +9,7 @@ using P = TaxParams2024;
 
 TaxData_RC381::TaxData_RC381() : CTaxData_Form(FROM_FORM, 148)
 {
-    TAXDATA_RC381_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    FT_REGISTER(TAXDATA_RC381_FIELDS);
 }
 
 void TaxData_RC381::mockCPPQPPMonthIfNeeded()

@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 
 class TaxData_T1New;
 
@@ -54,7 +54,7 @@ class TaxData_RC381 : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_RC381();
-    TAXDATA_RC381_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_RC381_FIELDS)
 
     void mockCPPQPPMonthIfNeeded();
     // QPP on the Quebec earnings, then CPP on the other earnings within the

@@ -6,11 +6,7 @@ using P = TaxParams2024;
 
 TaxData_RC383::TaxData_RC383() : CTaxData_Form(FROM_FORM, 149)
 {
-    beginSection("Contributions");
-    addField(exemptIncome, "exemptIncome", "58750", "Exempt income");
-    addField(employerContributions, "employerContributions", "", "Employer contributions to the PRPP");
-    addField(priorExemptContributions, "priorExemptContributions", "58810", "Exempt contributions of earlier years");
-    addField(contributionRoom, "contributionRoom", "", "Contribution room for exempt income", FD_Calculated);
+    FT_REGISTER(TAXDATA_RC383_FIELDS);
 }
 
 void TaxData_RC383::Calculate()

@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "SlipFieldTable.h"
+#include "FieldTable.h"
 
 // Wizard record 5, RRSP contributions: Schedule 7's first value, its three
 // contribution amounts and two carry-forward amounts, and the record's own
@@ -26,5 +26,5 @@ public:
     void CalculateSlip() override;
     void FillTestValues() override;
 
-    TAXDATA_RRSPCONTRIB_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_RRSPCONTRIB_FIELDS)
 };

@@ -6,7 +6,7 @@ using P = TaxParams2024;
 
 TaxData_Sch11::TaxData_Sch11() : CTaxData_Form(FROM_FORM, 11)
 {
-    TAXDATA_SCH11_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    FT_REGISTER(TAXDATA_SCH11_FIELDS);
 }
 
 void TaxData_Sch11::Calculate01()

@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 
 #define TAXDATA_SCH11_FIELDS(FIELD, SECTION) \
     SECTION("Tuition from slips") \
@@ -35,7 +35,7 @@ class TaxData_Sch11 : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_Sch11();
-    TAXDATA_SCH11_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SCH11_FIELDS)
 
     // The claim is what brings the income figure down to the other credit
     // amounts: unused amounts first, then this year's; up to 5,000 of this

@@ -6,11 +6,7 @@ using P = TaxParams2024;
 
 TaxData_Sch12_2016::TaxData_Sch12_2016() : CTaxData_Form(FROM_FORM, 157)
 {
-    beginSection("Renovation");
-    addField(dwellingAddress, "dwellingAddress", "", "Address of the eligible dwelling");
-    addField(eligibleExpenses, "eligibleExpenses", "", "Eligible home accessibility expenses");
-    addField(claimedBySpouse, "claimedBySpouse", "", "Part claimed by someone else");
-    addField(result, "result", "31285", "Home accessibility expenses", FD_Calculated);
+    FT_REGISTER(TAXDATA_SCH12_2016_FIELDS);
 }
 
 void TaxData_Sch12_2016::Calculate()

@@ -1,7 +1,13 @@
 #pragma once
+#include "FieldTable.h"
 #include "CTaxData_Form.h"
-#include "CFloatField.h"
-#include "CStringField.h"
+
+#define TAXDATA_SCH12_2016_FIELDS(FIELD, SECTION) \
+    SECTION("Renovation") \
+    FIELD(Str, dwellingAddress, "", "Address of the eligible dwelling", FD_None) \
+    FIELD(Amt, eligibleExpenses, "", "Eligible home accessibility expenses", FD_None) \
+    FIELD(Amt, claimedBySpouse, "", "Part claimed by someone else", FD_None) \
+    FIELD(Amt, result, "31285", "Home accessibility expenses", FD_Calculated)
 
 // Home accessibility expenses (type 157).
 class TaxData_Sch12_2016 : public CTaxData_Form
@@ -16,9 +22,5 @@ public:
     // Computes the form; always true.
     bool Calculate01();
 
-    // Renovation
-    CStringField dwellingAddress;
-    CFloatField eligibleExpenses;
-    CFloatField claimedBySpouse;
-    CFloatField result;
+    FT_DECLARE(TAXDATA_SCH12_2016_FIELDS)
 };

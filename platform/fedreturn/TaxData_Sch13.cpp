@@ -6,7 +6,7 @@ using P = TaxParams2024;
 
 TaxData_Sch13::TaxData_Sch13() : CTaxData_Form(FROM_FORM, 139)
 {
-    TAXDATA_SCH13_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    FT_REGISTER(TAXDATA_SCH13_FIELDS);
 }
 
 void TaxData_Sch13::Calculate()

@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 
 #define TAXDATA_SCH13_FIELDS(FIELD, SECTION) \
     SECTION("Employment insurance on self-employment") \
@@ -20,7 +20,7 @@ class TaxData_Sch13 : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_Sch13();
-    TAXDATA_SCH13_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SCH13_FIELDS)
 
     // 1.66% of the self-employment earnings within the maximum insurable
     // earnings left after employment, when the person opted in.

@@ -6,7 +6,9 @@ using P = TaxParams2024;
 
 TaxData_Sch2::TaxData_Sch2() : CTaxData_Form(FROM_FORM, 3)
 {
-    TAXDATA_SCH2_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_SCH2_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+    });
     useCalculatedAgeAmount = 1;
 }
 

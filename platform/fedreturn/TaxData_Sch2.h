@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 
 // Schedule 2's fields (the first int field says whether the calculated spouse
 // age amount replaces the one entered).
@@ -35,7 +35,7 @@ class TaxData_Sch2 : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_Sch2();
-    TAXDATA_SCH2_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SCH2_FIELDS)
 
     // Transferable amounts less what the spouse needs to bring their own
     // taxable income (at the lowest rate) down to their basic personal amount.

@@ -6,15 +6,17 @@ using P = TaxParams2024;
 
 TaxData_Sch3::TaxData_Sch3() : CTaxData_Form(FROM_FORM, 4)
 {
-    TAXDATA_SCH3_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
-    beginSection("Shares and units");
-    for (int i = 0; i < kMaxEquityRows; ++i) {
-        addField(units[i], cvIndexedName("units", i + 1), "", "Number of units");
-        addField(description[i], cvIndexedName("description", i + 1), "", "Name of fund or corporation");
-        addField(proceeds[i], cvIndexedName("proceeds", i + 1), "", "Proceeds of disposition");
-        addField(adjustedCost[i], cvIndexedName("adjustedCost", i + 1), "", "Adjusted cost base");
-        addField(outlays[i], cvIndexedName("outlays", i + 1), "", "Outlays and expenses");
-    }
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_SCH3_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+        ft.section("Shares and units");
+        for (int i = 0; i < kMaxEquityRows; ++i) {
+            ft.add(units[i], ft.indexedName("units", i + 1), "", "Number of units");
+            ft.add(description[i], ft.indexedName("description", i + 1), "", "Name of fund or corporation");
+            ft.add(proceeds[i], ft.indexedName("proceeds", i + 1), "", "Proceeds of disposition");
+            ft.add(adjustedCost[i], ft.indexedName("adjustedCost", i + 1), "", "Adjusted cost base");
+            ft.add(outlays[i], ft.indexedName("outlays", i + 1), "", "Outlays and expenses");
+        }
+    });
 }
 
 bool TaxData_Sch3::AllocateMoreEquityEntries(int n)

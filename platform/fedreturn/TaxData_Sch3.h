@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 
 #define TAXDATA_SCH3_FIELDS(FIELD, SECTION) \
     SECTION("Publicly traded shares, mutual fund units and other shares") \
@@ -49,7 +49,7 @@ public:
     static constexpr int kMaxEquityRows = 20;
 
     TaxData_Sch3();
-    TAXDATA_SCH3_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SCH3_FIELDS)
 
     // Rows of shares and units: the first equityRowCount rows are in use.
     CFloatField units[kMaxEquityRows];

@@ -6,7 +6,7 @@ using P = TaxParams2024;
 
 TaxData_Sch5::TaxData_Sch5() : CTaxData_Form(FROM_FORM, 6)
 {
-    TAXDATA_SCH5_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    FT_REGISTER(TAXDATA_SCH5_FIELDS);
 }
 
 void TaxData_Sch5::Calculate01()

@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 
 // Schedule 5's fields (the first int field is the spouse-claim flag).
 #define TAXDATA_SCH5_FIELDS(FIELD, SECTION) \
@@ -41,7 +41,7 @@ class TaxData_Sch5 : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_Sch5();
-    TAXDATA_SCH5_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SCH5_FIELDS)
 
     // Spouse amount: the claimant's basic personal amount less the spouse's net income;
     // an eligible dependant likewise when there is no spouse; both prorated by

@@ -7,7 +7,9 @@ using P = TaxParams2024;
 
 TaxData_Sch6::TaxData_Sch6() : CTaxData_Form(FROM_FORM, 119)
 {
-    TAXDATA_SCH6_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_SCH6_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+    });
     notFullTimeStudent = 1;
 }
 

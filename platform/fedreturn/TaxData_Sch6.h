@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 
 #define TAXDATA_SCH6_FIELDS(FIELD, SECTION) \
     SECTION("Eligibility") \
@@ -56,7 +56,7 @@ class TaxData_Sch6 : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_Sch6();
-    TAXDATA_SCH6_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SCH6_FIELDS)
 
     void setACWBAmounts(double box10, double box11);
     // Basic part: 27% of working income above 3,000, up to 1,518 (2,616 for a

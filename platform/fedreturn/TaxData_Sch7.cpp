@@ -6,7 +6,7 @@ using P = TaxParams2024;
 
 TaxData_Sch7::TaxData_Sch7() : CTaxData_Form(FROM_FORM, 7)
 {
-    TAXDATA_SCH7_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    FT_REGISTER(TAXDATA_SCH7_FIELDS);
 }
 
 double TaxData_Sch7::CalculateDeductionLimit()

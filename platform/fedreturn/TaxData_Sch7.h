@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 
 #define TAXDATA_SCH7_FIELDS(FIELD, SECTION) \
     SECTION("RRSP deduction limit") \
@@ -45,7 +45,7 @@ class TaxData_Sch7 : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_Sch7();
-    TAXDATA_SCH7_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SCH7_FIELDS)
 
     // 2024 limit: unused room + min(18% of 2023 earned income, 31,560)
     // - 2023 pension adjustment - past service PA + PA reversal, not below 0;

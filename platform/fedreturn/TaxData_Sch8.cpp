@@ -2,7 +2,7 @@
 
 TaxData_Sch8::TaxData_Sch8() : CTaxData_Form(FROM_FORM, 8)
 {
-    TAXDATA_SCH8_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    FT_REGISTER(TAXDATA_SCH8_FIELDS);
 }
 
 void TaxData_Sch8::AdjustImportedData(bool keep)

@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 
 // The old Schedule 8 is only carried; a prior-year import replaces it.
 #define TAXDATA_SCH8_FIELDS(FIELD, SECTION) \
@@ -16,6 +16,6 @@ class TaxData_Sch8 : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_Sch8();
-    TAXDATA_SCH8_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SCH8_FIELDS)
     void AdjustImportedData(bool keep) override;
 };

@@ -9,7 +9,7 @@ using P = TaxParams2024;
 
 TaxData_Sch8_14::TaxData_Sch8_14() : CTaxData_Form(FROM_FORM, 150)
 {
-    TAXDATA_SCH8_14_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    FT_REGISTER(TAXDATA_SCH8_14_FIELDS);
 }
 
 void TaxData_Sch8_14::mockCPPQPPMonthIfNeeded()

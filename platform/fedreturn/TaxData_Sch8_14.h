@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 
 class TaxData_T1New;
 
@@ -58,7 +58,7 @@ class TaxData_Sch8_14 : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_Sch8_14();
-    TAXDATA_SCH8_14_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SCH8_14_FIELDS)
 
     // Takes 12 months (less the months a working beneficiary had no pension)
     // when the slips gave none.

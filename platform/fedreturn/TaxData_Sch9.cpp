@@ -6,7 +6,7 @@ using P = TaxParams2024;
 
 TaxData_Sch9::TaxData_Sch9() : CTaxData_Form(FROM_FORM, 9)
 {
-    TAXDATA_SCH9_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    FT_REGISTER(TAXDATA_SCH9_FIELDS);
 }
 
 double TaxData_Sch9::Calculate01()

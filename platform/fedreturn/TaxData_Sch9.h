@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 
 #define TAXDATA_SCH9_FIELDS(FIELD, SECTION) \
     SECTION("Donations and gifts") \
@@ -28,7 +28,7 @@ class TaxData_Sch9 : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_Sch9();
-    TAXDATA_SCH9_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SCH9_FIELDS)
 
     // 15% on the first 200 claimed, 29% on the rest (33% on the part paid out
     // of income above 246,752); claims limited to 75% of net income (all of it

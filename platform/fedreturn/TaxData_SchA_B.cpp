@@ -6,7 +6,7 @@ using P = TaxParams2024;
 
 TaxData_SchA_B::TaxData_SchA_B() : CTaxData_Form(FROM_FORM, 167)
 {
-    TAXDATA_SCHA_B_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    FT_REGISTER(TAXDATA_SCHA_B_FIELDS);
 }
 
 bool TaxData_SchA_B::passesWorldIncomeTest(double reportedNetIncome, double worldNetIncome)

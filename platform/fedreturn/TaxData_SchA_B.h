@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 
 #define TAXDATA_SCHA_B_FIELDS(FIELD, SECTION) \
     SECTION("Schedule A: statement of world income") \
@@ -38,7 +38,7 @@ public:
     static constexpr int kFieldsBeforeCanadianLines = 18;
 
     TaxData_SchA_B();
-    TAXDATA_SCHA_B_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SCHA_B_FIELDS)
 
     // The 90% test of Income Tax Act s. 118.94 (Schedules A and B): a
     // non-resident keeps every credit of ss. 118 to 118.91 only when the net

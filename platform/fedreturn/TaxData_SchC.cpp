@@ -6,7 +6,7 @@ using P = TaxParams2024;
 
 TaxData_SchC::TaxData_SchC() : CTaxData_Form(FROM_FORM, 168)
 {
-    TAXDATA_SCHC_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    FT_REGISTER(TAXDATA_SCHC_FIELDS);
 }
 
 // Income Tax Act s. 217(2): OAS and CPP/QPP benefits, pensions and

@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 
 #define TAXDATA_SCHC_FIELDS(FIELD, SECTION) \
     SECTION("Income eligible for the section 217 election") \
@@ -27,7 +27,7 @@ class TaxData_SchC : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_SchC();
-    TAXDATA_SCHC_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SCHC_FIELDS)
 
     // Part 1: the income eligible for the election.
     void CalculatePart1();

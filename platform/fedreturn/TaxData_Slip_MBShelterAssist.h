@@ -14,5 +14,5 @@ class TaxData_Slip_MBShelterAssist : public CSlipDataBase
 public:
     TaxData_Slip_MBShelterAssist();
 
-    TAXDATA_SLIP_MBSHELTERASSIST_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SLIP_MBSHELTERASSIST_FIELDS)
 };

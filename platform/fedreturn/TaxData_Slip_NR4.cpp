@@ -1,8 +1,11 @@
 #include "TaxData_Slip_NR4.h"
+#include "FieldTable.h"
 
 TaxData_Slip_NR4::TaxData_Slip_NR4() : CSlipDataBase(24)
 {
-    TAXDATA_SLIP_NR4_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_SLIP_NR4_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+    });
     setNameField(&payerName);
     amtA = 1.0;
 }

@@ -56,7 +56,7 @@ public:
     // deceased spouse's plan).
     static T1Line lineForCode(int code, bool age65OrOver);
 
-    TAXDATA_SLIP_NR4_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SLIP_NR4_FIELDS)
 
 protected:
     std::vector<CBaseField *> earlierLayout(qint32 storedCount) override;

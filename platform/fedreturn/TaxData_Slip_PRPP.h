@@ -20,5 +20,5 @@ class TaxData_Slip_PRPP : public CSlipDataBase
 public:
     TaxData_Slip_PRPP();
 
-    TAXDATA_SLIP_PRPP_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SLIP_PRPP_FIELDS)
 };

@@ -1,6 +1,7 @@
 #include "TaxData_Slip_RC62.h"
+#include "FieldTable.h"
 
 TaxData_Slip_RC62::TaxData_Slip_RC62() : CSlipDataBase(17)
 {
-    TAXDATA_SLIP_RC62_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    FT_REGISTER(TAXDATA_SLIP_RC62_FIELDS);
 }

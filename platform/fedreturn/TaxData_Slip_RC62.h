@@ -14,5 +14,5 @@ class TaxData_Slip_RC62 : public CSlipDataBase
 public:
     TaxData_Slip_RC62();
 
-    TAXDATA_SLIP_RC62_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SLIP_RC62_FIELDS)
 };

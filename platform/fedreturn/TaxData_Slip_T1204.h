@@ -16,5 +16,5 @@ class TaxData_Slip_T1204 : public CSlipDataBase
 public:
     TaxData_Slip_T1204();
 
-    TAXDATA_SLIP_T1204_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SLIP_T1204_FIELDS)
 };

@@ -1,8 +1,11 @@
 #include "TaxData_Slip_T2202.h"
+#include "FieldTable.h"
 
 TaxData_Slip_T2202::TaxData_Slip_T2202() : CSlipDataBase(25)
 {
-    TAXDATA_SLIP_T2202_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_SLIP_T2202_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+    });
     setNameField(&box10);
 }
 

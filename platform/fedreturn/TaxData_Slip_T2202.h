@@ -51,5 +51,5 @@ public:
     void GetDisplayName(CString &out) override;
     void FillTestValues() override;
 
-    TAXDATA_SLIP_T2202_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SLIP_T2202_FIELDS)
 };

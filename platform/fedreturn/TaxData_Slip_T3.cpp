@@ -1,9 +1,12 @@
 #include "TaxData_Slip_T3.h"
+#include "FieldTable.h"
 #include "TaxParams2024.h"
 
 TaxData_Slip_T3::TaxData_Slip_T3() : CSlipDataBase(9)
 {
-    TAXDATA_SLIP_T3_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_SLIP_T3_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+    });
     setNameField(&trustName);
     setShareField(&sharePct);
     sharePct = 100.0;

@@ -78,5 +78,5 @@ public:
     // then this person's share of every box ("...Share" fields).
     void CalculateSlip() override;
 
-    TAXDATA_SLIP_T3_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SLIP_T3_FIELDS)
 };

@@ -1,9 +1,12 @@
 #include "TaxData_Slip_T4.h"
+#include "FieldTable.h"
 #include "TaxParams2024.h"
 
 TaxData_Slip_T4::TaxData_Slip_T4() : CSlipDataBase(1)
 {
-    TAXDATA_SLIP_T4_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_SLIP_T4_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+    });
     setNameField(&employerName);
     exemptKind = -1;
 }

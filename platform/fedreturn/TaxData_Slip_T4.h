@@ -71,5 +71,5 @@ public:
     // A QPP slip: Quebec employment without CPP contributions in box 16.
     bool isQPPSlip() const { return isQuebec() && !SlipAmounts::nonZero(box16); }
 
-    TAXDATA_SLIP_T4_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SLIP_T4_FIELDS)
 };

@@ -1,7 +1,10 @@
 #include "TaxData_Slip_T4A.h"
+#include "FieldTable.h"
 
 TaxData_Slip_T4A::TaxData_Slip_T4A() : CSlipDataBase(2)
 {
-    TAXDATA_SLIP_T4A_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_SLIP_T4A_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+    });
     setNameField(&payerName);
 }

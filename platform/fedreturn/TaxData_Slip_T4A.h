@@ -83,5 +83,5 @@ class TaxData_Slip_T4A : public CSlipDataBase
 public:
     TaxData_Slip_T4A();
 
-    TAXDATA_SLIP_T4A_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SLIP_T4A_FIELDS)
 };

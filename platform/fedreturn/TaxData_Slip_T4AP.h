@@ -27,5 +27,5 @@ class TaxData_Slip_T4AP : public CSlipDataBase
 public:
     TaxData_Slip_T4AP();
 
-    TAXDATA_SLIP_T4AP_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SLIP_T4AP_FIELDS)
 };

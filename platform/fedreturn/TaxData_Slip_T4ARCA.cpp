@@ -1,7 +1,10 @@
 #include "TaxData_Slip_T4ARCA.h"
+#include "FieldTable.h"
 
 TaxData_Slip_T4ARCA::TaxData_Slip_T4ARCA() : CSlipDataBase(15)
 {
-    TAXDATA_SLIP_T4ARCA_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_SLIP_T4ARCA_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+    });
     setNameField(&payerName);
 }

@@ -1,6 +1,7 @@
 #include "TaxData_Slip_T4E.h"
+#include "FieldTable.h"
 
 TaxData_Slip_T4E::TaxData_Slip_T4E() : CSlipDataBase(5)
 {
-    TAXDATA_SLIP_T4E_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    FT_REGISTER(TAXDATA_SLIP_T4E_FIELDS);
 }

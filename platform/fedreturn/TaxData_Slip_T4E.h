@@ -29,5 +29,5 @@ class TaxData_Slip_T4E : public CSlipDataBase
 public:
     TaxData_Slip_T4E();
 
-    TAXDATA_SLIP_T4E_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SLIP_T4E_FIELDS)
 };

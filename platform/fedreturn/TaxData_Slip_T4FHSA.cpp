@@ -1,7 +1,10 @@
 #include "TaxData_Slip_T4FHSA.h"
+#include "FieldTable.h"
 
 TaxData_Slip_T4FHSA::TaxData_Slip_T4FHSA() : CSlipDataBase(26)
 {
-    TAXDATA_SLIP_T4FHSA_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_SLIP_T4FHSA_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+    });
     setNameField(&issuerName);
 }

@@ -1,7 +1,10 @@
 #include "TaxData_Slip_T4PS.h"
+#include "FieldTable.h"
 
 TaxData_Slip_T4PS::TaxData_Slip_T4PS() : CSlipDataBase(14)
 {
-    TAXDATA_SLIP_T4PS_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_SLIP_T4PS_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+    });
     setNameField(&payerName);
 }

@@ -28,5 +28,5 @@ class TaxData_Slip_T4PS : public CSlipDataBase
 public:
     TaxData_Slip_T4PS();
 
-    TAXDATA_SLIP_T4PS_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SLIP_T4PS_FIELDS)
 };

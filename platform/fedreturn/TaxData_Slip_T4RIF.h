@@ -25,5 +25,5 @@ class TaxData_Slip_T4RIF : public CSlipDataBase
 public:
     TaxData_Slip_T4RIF();
 
-    TAXDATA_SLIP_T4RIF_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SLIP_T4RIF_FIELDS)
 };

@@ -27,5 +27,5 @@ class TaxData_Slip_T4RSP : public CSlipDataBase
 public:
     TaxData_Slip_T4RSP();
 
-    TAXDATA_SLIP_T4RSP_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SLIP_T4RSP_FIELDS)
 };

@@ -1,9 +1,12 @@
 #include "TaxData_Slip_T5.h"
+#include "FieldTable.h"
 #include "TaxParams2024.h"
 
 TaxData_Slip_T5::TaxData_Slip_T5() : CSlipDataBase(8)
 {
-    TAXDATA_SLIP_T5_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_SLIP_T5_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+    });
     setNameField(&payerName);
     setShareField(&sharePct);
     sharePct = 100.0;

@@ -58,5 +58,5 @@ public:
     // then this person's share of every box ("...Share" fields).
     void CalculateSlip() override;
 
-    TAXDATA_SLIP_T5_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SLIP_T5_FIELDS)
 };

@@ -19,5 +19,5 @@ class TaxData_Slip_T5006 : public CSlipDataBase
 public:
     TaxData_Slip_T5006();
 
-    TAXDATA_SLIP_T5006_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SLIP_T5006_FIELDS)
 };

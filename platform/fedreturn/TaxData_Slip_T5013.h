@@ -46,5 +46,5 @@ public:
     // An amount of the slip times the recipient's share in box 5.
     double shareOf(double amount) const { return amount * double(box5) / 100.0; }
 
-    TAXDATA_SLIP_T5013_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_SLIP_T5013_FIELDS)
 };

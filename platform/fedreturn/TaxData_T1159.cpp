@@ -6,7 +6,7 @@ using P = TaxParams2024;
 
 TaxData_T1159::TaxData_T1159() : CTaxData_Form(FROM_FORM, 161)
 {
-    TAXDATA_T1159_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    FT_REGISTER(TAXDATA_T1159_FIELDS);
 }
 
 bool TaxData_T1159::Calculate01(bool)

@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 
 #define TAXDATA_T1159_FIELDS(FIELD, SECTION) \
     SECTION("Identification") \
@@ -39,7 +39,7 @@ class TaxData_T1159 : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_T1159();
-    TAXDATA_T1159_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_T1159_FIELDS)
 
     // Net rents taxed by the federal brackets without personal credits, plus
     // the 48% surtax of income not taxable in a province, less the tax

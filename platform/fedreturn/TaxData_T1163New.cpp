@@ -3,33 +3,7 @@
 
 TaxData_T1163New::TaxData_T1163New() : CTaxData_Form(FROM_FORM, 15)
 {
-    beginSection("Identification");
-    addField(firstName, "firstName", "", "First name");
-    addField(lastName, "lastName", "", "Last name");
-    addField(firstName2, "firstName2", "", "First name (participant)");
-    addField(lastName2, "lastName2", "", "Last name (participant)");
-    addField(sin, "sin", "", "Social insurance number");
-    addField(farmName, "farmName", "", "Name of the farm");
-    addField(participantPin, "participantPin", "", "AgriStability participant identification number");
-    addField(farmProvince, "farmProvince", "", "Province of the main farmstead");
-    addField(ownershipPercent, "ownershipPercent", "", "Your percentage of the partnership", FD_Percent);
-    beginSection("Income");
-    addField(allowableIncome, "allowableIncome", "9959", "Total allowable income");
-    addField(nonAllowableIncome, "nonAllowableIncome", "9969", "Total non-allowable income");
-    addField(grossIncome, "grossIncome", "9659", "Gross farming income", FD_Calculated);
-    beginSection("Expenses");
-    addField(allowableExpenses, "allowableExpenses", "9960", "Total allowable expenses");
-    addField(nonAllowableExpenses, "nonAllowableExpenses", "9970", "Total non-allowable expenses");
-    addField(ccaClaimed, "ccaClaimed", "9936", "Capital cost allowance");
-    addField(netBeforeAdjustments, "netBeforeAdjustments", "9899", "Net income (loss) before adjustments", FD_Calculated);
-    beginSection("Your share");
-    addField(optionalInventory, "optionalInventory", "9941", "Optional inventory adjustment included in 2024");
-    addField(mandatoryInventory, "mandatoryInventory", "9942", "Mandatory inventory adjustment included in 2024");
-    addField(otherDeductions, "otherDeductions", "9943", "Other amounts deductible from your share");
-    addField(yourShare, "yourShare", "9944", "Your share of the net income (loss)", FD_Calculated);
-    addField(incomeAmount, "incomeAmount", "9946", "Net farming income (loss)", FD_Calculated);
-    addField(farmLossFigure, "farmLossFigure", "", "Farming income (loss) for the restricted farm loss", FD_Calculated);
-    addField(grossForReturn, "grossForReturn", "", "Gross farming income for the return", FD_Calculated);
+    FT_REGISTER(TAXDATA_T1163NEW_FIELDS);
     ownershipPercent = 100.0;
 }
 

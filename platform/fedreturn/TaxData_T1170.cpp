@@ -1,30 +1,33 @@
 #include "TaxData_T1170.h"
+#include "FieldTable.h"
 #include "CFormTestValues.h"
 #include "CFieldNames.h"
 
 TaxData_T1170::TaxData_T1170() : CTaxData_Form(FROM_FORM, 113)
 {
-    beginSection("Gifts");
-    for (int i = 0; i < 6; ++i)
-        addField(proceeds[i], CFieldNames::numbered("proceeds", i + 1), "",
-                 CFieldNames::numbered("Proceeds of gift ", i + 1));
-    for (int i = 0; i < 6; ++i)
-        addField(costBase[i], CFieldNames::numbered("costBase", i + 1), "",
-                 CFieldNames::numbered("Adjusted cost base of gift ", i + 1));
-    for (int i = 0; i < 6; ++i)
-        addField(outlays[i], CFieldNames::numbered("outlays", i + 1), "",
-                 CFieldNames::numbered("Outlays of gift ", i + 1));
-    for (int i = 0; i < 6; ++i)
-        addField(gain[i], CFieldNames::numbered("gain", i + 1), "",
-                 CFieldNames::numbered("Capital gain of gift ", i + 1), FD_Calculated);
-    for (int i = 0; i < 6; ++i)
-        addField(companion[i], CFieldNames::numbered("companion", i + 1), "",
-                 CFieldNames::numbered("Gain eligible for the zero inclusion on gift ", i + 1), FD_Calculated);
-    beginSection("Totals");
-    addField(totalGains, "totalGains", "", "Total capital gains", FD_Calculated);
-    addField(eligibleGains, "eligibleGains", "67890", "Gains eligible for the zero inclusion rate", FD_Calculated);
-    addField(otherGains, "otherGains", "", "Other gains", FD_Calculated);
-    addField(t691Line24, "t691Line24", "", "Amount for the minimum tax", FD_Calculated);
+    registerFields([this](FieldTable &ft) {
+        ft.section("Gifts");
+        for (int i = 0; i < 6; ++i)
+            ft.add(proceeds[i], CFieldNames::numbered("proceeds", i + 1), "",
+                   CFieldNames::numbered("Proceeds of gift ", i + 1));
+        for (int i = 0; i < 6; ++i)
+            ft.add(costBase[i], CFieldNames::numbered("costBase", i + 1), "",
+                   CFieldNames::numbered("Adjusted cost base of gift ", i + 1));
+        for (int i = 0; i < 6; ++i)
+            ft.add(outlays[i], CFieldNames::numbered("outlays", i + 1), "",
+                   CFieldNames::numbered("Outlays of gift ", i + 1));
+        for (int i = 0; i < 6; ++i)
+            ft.add(gain[i], CFieldNames::numbered("gain", i + 1), "",
+                   CFieldNames::numbered("Capital gain of gift ", i + 1), FD_Calculated);
+        for (int i = 0; i < 6; ++i)
+            ft.add(companion[i], CFieldNames::numbered("companion", i + 1), "",
+                   CFieldNames::numbered("Gain eligible for the zero inclusion on gift ", i + 1), FD_Calculated);
+        ft.section("Totals");
+        ft.add(totalGains, "totalGains", "", "Total capital gains", FD_Calculated);
+        ft.add(eligibleGains, "eligibleGains", "67890", "Gains eligible for the zero inclusion rate", FD_Calculated);
+        ft.add(otherGains, "otherGains", "", "Other gains", FD_Calculated);
+        ft.add(t691Line24, "t691Line24", "", "Amount for the minimum tax", FD_Calculated);
+    });
 }
 
 void TaxData_T1170::Calculate()

@@ -4,33 +4,29 @@
 
 TaxData_T1ANew::TaxData_T1ANew() : CTaxData_Form(FROM_FORM, 39)
 {
-    beginSection("Identification");
-    addField(fullName, "fullName", "", "Full name");
-    addField(address, "address", "", "Address");
-    addField(sin, "sin", "", "Social insurance number");
-    addField(firstName, "firstName", "", "First name");
-    addField(lastName, "lastName", "", "Last name");
-    addField(t1Text, "t1Text", "", "Taxpayer text of the T1");
-    beginSection("Income");
-    for (int i = 0; i < 11; ++i)
-        addField(income[i], CFieldNames::numbered("income", i + 1), "",
-                 CFieldNames::numbered("Income amount ", i + 1));
-    addField(taxableCapitalGains, "taxableCapitalGains", "12700", "Taxable capital gains");
-    addField(totalIncome, "totalIncome", "", "Total income", FD_Calculated);
-    beginSection("Deductions");
-    addField(ownDeductions, "ownDeductions", "", "Deductions typed in");
-    for (int i = 0; i < 11; ++i)
-        addField(deduction[i], CFieldNames::numbered("deduction", i + 1), "",
-                 CFieldNames::numbered("Deduction ", i + 1));
-    addField(capitalGainsDeduction, "capitalGainsDeduction", "", "Capital gains deduction");
-    addField(totalDeductions, "totalDeductions", "", "Total deductions", FD_Calculated);
-    beginSection("Losses");
-    addField(capitalLoss, "capitalLoss", "", "Net capital loss of 2024");
-    addField(nonCapitalLoss, "nonCapitalLoss", "", "Non-capital loss of 2024", FD_Calculated);
-    for (int i = 0; i < 3; ++i)
-        addField(carryBack[i], CFieldNames::numbered("carryBack", i + 1), "",
-                 CFieldNames::numbered("Non-capital loss carried back to year ", i + 1));
-    addField(carryForward, "carryForward", "", "Non-capital loss available to carry forward", FD_Calculated);
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_T1ANEW_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+        ft.section("Income");
+        for (int i = 0; i < 11; ++i)
+            ft.add(income[i], CFieldNames::numbered("income", i + 1), "",
+                   CFieldNames::numbered("Income amount ", i + 1));
+        ft.add(taxableCapitalGains, "taxableCapitalGains", "12700", "Taxable capital gains");
+        ft.add(totalIncome, "totalIncome", "", "Total income", FD_Calculated);
+        ft.section("Deductions");
+        ft.add(ownDeductions, "ownDeductions", "", "Deductions typed in");
+        for (int i = 0; i < 11; ++i)
+            ft.add(deduction[i], CFieldNames::numbered("deduction", i + 1), "",
+                   CFieldNames::numbered("Deduction ", i + 1));
+        ft.add(capitalGainsDeduction, "capitalGainsDeduction", "", "Capital gains deduction");
+        ft.add(totalDeductions, "totalDeductions", "", "Total deductions", FD_Calculated);
+        ft.section("Losses");
+        ft.add(capitalLoss, "capitalLoss", "", "Net capital loss of 2024");
+        ft.add(nonCapitalLoss, "nonCapitalLoss", "", "Non-capital loss of 2024", FD_Calculated);
+        for (int i = 0; i < 3; ++i)
+            ft.add(carryBack[i], CFieldNames::numbered("carryBack", i + 1), "",
+                   CFieldNames::numbered("Non-capital loss carried back to year ", i + 1));
+        ft.add(carryForward, "carryForward", "", "Non-capital loss available to carry forward", FD_Calculated);
+    });
 }
 
 void TaxData_T1ANew::Calculate()

@@ -1,8 +1,15 @@
 #pragma once
+#include "FieldTable.h"
 #include "CTaxData_Form.h"
-#include "CFloatField.h"
-#include "CIntField.h"
-#include "CStringField.h"
+
+#define TAXDATA_T1ANEW_FIELDS(FIELD, SECTION) \
+    SECTION("Identification") \
+    FIELD(Str, fullName, "", "Full name", FD_None) \
+    FIELD(Str, address, "", "Address", FD_None) \
+    FIELD(Str, sin, "", "Social insurance number", FD_None) \
+    FIELD(Str, firstName, "", "First name", FD_None) \
+    FIELD(Str, lastName, "", "Last name", FD_None) \
+    FIELD(Str, t1Text, "", "Taxpayer text of the T1", FD_None)
 
 // T1A, request for loss carryback (type 39).
 class TaxData_T1ANew : public CTaxData_Form
@@ -17,13 +24,7 @@ public:
     // Computes the form; always true.
     bool Calculate01();
 
-    // Identification
-    CStringField fullName;
-    CStringField address;
-    CStringField sin;
-    CStringField firstName;
-    CStringField lastName;
-    CStringField t1Text;
+    FT_DECLARE(TAXDATA_T1ANEW_FIELDS)
     // Income
     CFloatField income[11];
     CFloatField taxableCapitalGains;

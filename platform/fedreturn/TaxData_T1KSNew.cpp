@@ -6,33 +6,35 @@ using P = TaxParams2024;
 
 TaxData_T1KSNew::TaxData_T1KSNew(qint16 type) : CTaxData_Form(FROM_FORM, type)
 {
-    TAXDATA_T1KSNEW_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
-    beginSection("Credits and schedules");
-    for (int i = 0; i < kCreditCount; ++i)
-        addField(credits[i], cvIndexedName("credit", i + 1), "", "Credit amount", FD_Calculated | FD_Hidden);
-    for (int i = 0; i < kFurtherCount; ++i)
-        addField(further[i], cvIndexedName("further", i + 1), "", "Further amount", FD_Calculated | FD_Hidden);
-    for (int i = 0; i < kSch2Count; ++i)
-        addField(sch2[i], cvIndexedName("sch2Amount", i + 1), "", "Schedule 2 amount", FD_Calculated | FD_Hidden);
-    for (int i = 0; i < kSch3Count; ++i)
-        addField(sch3[i], cvIndexedName("sch3Amount", i + 1), "", "Schedule 3 amount", FD_Calculated | FD_Hidden);
-    for (int i = 0; i < kSch7Count; ++i)
-        addField(sch7[i], cvIndexedName("sch7Amount", i + 1), "", "Schedule 7 amount", FD_Calculated | FD_Hidden);
-    for (int i = 0; i < kSch7IntCount; ++i)
-        addField(sch7Ints[i], cvIndexedName("sch7Int", i + 1), "", "Schedule 7 value", FD_Calculated | FD_Hidden);
-    for (int i = 0; i < kSch9Count; ++i)
-        addField(sch9[i], cvIndexedName("sch9Amount", i + 1), "", "Schedule 9 amount", FD_Calculated | FD_Hidden);
-    for (int i = 0; i < kSch11Count; ++i)
-        addField(sch11[i], cvIndexedName("sch11Amount", i + 1), "", "Schedule 11 amount", FD_Calculated | FD_Hidden);
-    for (int i = 0; i < kT1ACount; ++i)
-        addField(t1a[i], cvIndexedName("t1aAmount", i + 1), "", "Loss carry-back amount", FD_Calculated | FD_Hidden);
-    for (int i = 0; i < kZeroCount; ++i)
-        addField(zeroed[i], cvIndexedName("zeroed", i + 1), "", "Amount", FD_Calculated | FD_Hidden);
-    beginSection("Multiple jurisdictions");
-    for (int i = 0; i < kProvAmountCount; ++i)
-        addField(provAmounts[i], cvIndexedName("provAmount", i + 1), "", "Jurisdiction amount", FD_Calculated | FD_Hidden);
-    for (int i = 0; i < kProvIntCount; ++i)
-        addField(provInts[i], cvIndexedName("provInt", i + 1), "", "Jurisdiction value", FD_Calculated | FD_Hidden);
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_T1KSNEW_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+        ft.section("Credits and schedules");
+        for (int i = 0; i < kCreditCount; ++i)
+            ft.add(credits[i], ft.indexedName("credit", i + 1), "", "Credit amount", FD_Calculated | FD_Hidden);
+        for (int i = 0; i < kFurtherCount; ++i)
+            ft.add(further[i], ft.indexedName("further", i + 1), "", "Further amount", FD_Calculated | FD_Hidden);
+        for (int i = 0; i < kSch2Count; ++i)
+            ft.add(sch2[i], ft.indexedName("sch2Amount", i + 1), "", "Schedule 2 amount", FD_Calculated | FD_Hidden);
+        for (int i = 0; i < kSch3Count; ++i)
+            ft.add(sch3[i], ft.indexedName("sch3Amount", i + 1), "", "Schedule 3 amount", FD_Calculated | FD_Hidden);
+        for (int i = 0; i < kSch7Count; ++i)
+            ft.add(sch7[i], ft.indexedName("sch7Amount", i + 1), "", "Schedule 7 amount", FD_Calculated | FD_Hidden);
+        for (int i = 0; i < kSch7IntCount; ++i)
+            ft.add(sch7Ints[i], ft.indexedName("sch7Int", i + 1), "", "Schedule 7 value", FD_Calculated | FD_Hidden);
+        for (int i = 0; i < kSch9Count; ++i)
+            ft.add(sch9[i], ft.indexedName("sch9Amount", i + 1), "", "Schedule 9 amount", FD_Calculated | FD_Hidden);
+        for (int i = 0; i < kSch11Count; ++i)
+            ft.add(sch11[i], ft.indexedName("sch11Amount", i + 1), "", "Schedule 11 amount", FD_Calculated | FD_Hidden);
+        for (int i = 0; i < kT1ACount; ++i)
+            ft.add(t1a[i], ft.indexedName("t1aAmount", i + 1), "", "Loss carry-back amount", FD_Calculated | FD_Hidden);
+        for (int i = 0; i < kZeroCount; ++i)
+            ft.add(zeroed[i], ft.indexedName("zeroed", i + 1), "", "Amount", FD_Calculated | FD_Hidden);
+        ft.section("Multiple jurisdictions");
+        for (int i = 0; i < kProvAmountCount; ++i)
+            ft.add(provAmounts[i], ft.indexedName("provAmount", i + 1), "", "Jurisdiction amount", FD_Calculated | FD_Hidden);
+        for (int i = 0; i < kProvIntCount; ++i)
+            ft.add(provInts[i], ft.indexedName("provInt", i + 1), "", "Jurisdiction value", FD_Calculated | FD_Hidden);
+    });
 }
 
 void TaxData_T1KSNew::resetT1Part()

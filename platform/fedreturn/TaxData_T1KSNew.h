@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 
 // The summary's fields. The password typed here is never part of the form's
 // record: the return keeps the file password itself.
@@ -147,7 +147,7 @@ public:
     QString pageLeadTitle() const override;
 
     explicit TaxData_T1KSNew(qint16 type = 93);
-    TAXDATA_T1KSNEW_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_T1KSNEW_FIELDS)
 
     CFloatField credits[kCreditCount];   // the T1's credit lines, first credit to minimum-tax carryover
     CFloatField further[kFurtherCount];

@@ -29,21 +29,23 @@ const STRUCT_TAX_STAIRS_JURISDICTION TaxData_T1New::m_taxStairs;
 
 TaxData_T1New::TaxData_T1New() : CTaxData_Form(FROM_FORM, 1)
 {
-    TAXDATA_T1NEW_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
-    beginSection("Medical expenses");
-    for (int i = 0; i < 3; ++i)
-        addField(medicalSelf[i], cvIndexedName("medicalSelf", i + 1), "", "Your medical expenses");
-    for (int i = 0; i < 2; ++i)
-        addField(spouseMedicalAmounts[i], cvIndexedName("spouseMedicalAmount", i + 1), "", "Spouse's amount");
-    for (int i = 0; i < 3; ++i)
-        addField(spouseMedical[i], cvIndexedName("spouseMedical", i + 1), "", "Spouse's medical expenses");
-    for (int d = 0; d < kDependants; ++d)
-        for (int k = 0; k < kDependantMedical; ++k)
-            addField(dependantMedical[d][k], cvIndexedName("dependantMedical", d * kDependantMedical + k + 1), "",
-                     "Dependant's medical expenses", FD_Hidden);
-    beginSection("Adoption expenses");
-    for (int i = 0; i < kAdoptionChildren; ++i)
-        addField(adoptionPerChild[i], cvIndexedName("adoptionChild", i + 1), "31300", "Adoption expenses for a child");
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_T1NEW_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+        ft.section("Medical expenses");
+        for (int i = 0; i < 3; ++i)
+            ft.add(medicalSelf[i], ft.indexedName("medicalSelf", i + 1), "", "Your medical expenses");
+        for (int i = 0; i < 2; ++i)
+            ft.add(spouseMedicalAmounts[i], ft.indexedName("spouseMedicalAmount", i + 1), "", "Spouse's amount");
+        for (int i = 0; i < 3; ++i)
+            ft.add(spouseMedical[i], ft.indexedName("spouseMedical", i + 1), "", "Spouse's medical expenses");
+        for (int d = 0; d < kDependants; ++d)
+            for (int k = 0; k < kDependantMedical; ++k)
+                ft.add(dependantMedical[d][k], ft.indexedName("dependantMedical", d * kDependantMedical + k + 1), "",
+                       "Dependant's medical expenses", FD_Hidden);
+        ft.section("Adoption expenses");
+        for (int i = 0; i < kAdoptionChildren; ++i)
+            ft.add(adoptionPerChild[i], ft.indexedName("adoptionChild", i + 1), "31300", "Adoption expenses for a child");
+    });
     maritalStatus = -1;
     setNoRemove(true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 #include <list>
 
@@ -475,7 +475,7 @@ class TaxData_T1New : public CTaxData_Form
 public:
     TaxData_T1New();
 
-    TAXDATA_T1NEW_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_T1NEW_FIELDS)
 
     static constexpr int kDependants = 12;
     static constexpr int kDependantMedical = 5;

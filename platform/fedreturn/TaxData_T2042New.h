@@ -1,9 +1,52 @@
 #pragma once
+#include "FieldTable.h"
 #include "CTaxData_Form.h"
-#include "CDateField.h"
-#include "CFloatField.h"
-#include "CIntField.h"
-#include "CStringField.h"
+
+#define TAXDATA_T2042NEW_FIELDS(FIELD, SECTION) \
+    SECTION("Identification") \
+    FIELD(Str, ownerName, "", "Name of owner", FD_None) \
+    FIELD(Str, sin, "", "Social insurance number", FD_None) \
+    FIELD(Str, t1Identity, "", "Taxpayer identification on the T1", FD_None) \
+    FIELD(Str, farmName, "", "Name of the farm", FD_None) \
+    FIELD(Str, businessNumber, "", "Business number", FD_None) \
+    FIELD(Str, address, "", "Farm address", FD_None) \
+    FIELD(Str, city, "", "City", FD_None) \
+    FIELD(Int, provinceCode, "", "Province or territory of the farm", FD_None) \
+    FIELD(Str, businessPostalCode, "", "Postal code of the farm", FD_None) \
+    FIELD(Date, fiscalStart, "", "Fiscal period start", FD_None) \
+    FIELD(Date, fiscalEnd, "", "Fiscal period end", FD_None) \
+    FIELD(Int, indicator, "", "Farming kind indicator", FD_None) \
+    FIELD(Amt, ownershipPercent, "", "Your percentage of the partnership", FD_Percent) \
+    SECTION("Income") \
+    FIELD(Amt, cropSales, "9371", "Grain, oilseed and other crop sales", FD_None) \
+    FIELD(Amt, livestockSales, "9470", "Livestock sales", FD_None) \
+    FIELD(Amt, programPayments, "9540", "Program payments", FD_None) \
+    FIELD(Amt, otherIncome, "9600", "Other farm income", FD_None) \
+    FIELD(Amt, grossIncome, "9659", "Gross farming income", FD_Calculated) \
+    SECTION("Expenses") \
+    FIELD(Amt, containersTwine, "9661", "Containers, twine and baling wire", FD_None) \
+    FIELD(Amt, fertilizers, "9662", "Fertilizers and lime", FD_None) \
+    FIELD(Amt, pesticides, "9663", "Pesticides", FD_None) \
+    FIELD(Amt, seeds, "9664", "Seeds and plants", FD_None) \
+    FIELD(Amt, feed, "9711", "Feed, supplements, straw and bedding", FD_None) \
+    FIELD(Amt, fuel, "9764", "Fuel costs", FD_None) \
+    FIELD(Amt, interest, "9805", "Interest and bank charges", FD_None) \
+    FIELD(Amt, repairs, "9796", "Machinery repairs", FD_None) \
+    FIELD(Amt, salaries, "9814", "Salaries, wages and benefits", FD_None) \
+    FIELD(Amt, propertyTaxes, "9807", "Property taxes", FD_None) \
+    FIELD(Amt, otherExpenses, "9790", "Other expenses", FD_None) \
+    FIELD(Amt, ccaClaimed, "9936", "Capital cost allowance", FD_None) \
+    FIELD(Amt, totalExpenses, "9898", "Total farm expenses", FD_Calculated) \
+    FIELD(Amt, netBeforeAdjustments, "9899", "Net income (loss) before adjustments", FD_Calculated) \
+    SECTION("Adjustments and your share") \
+    FIELD(Amt, optionalInventory, "9941", "Optional inventory adjustment included in 2024", FD_None) \
+    FIELD(Amt, mandatoryInventory, "9942", "Mandatory inventory adjustment included in 2024", FD_None) \
+    FIELD(Amt, yourShare, "9944", "Your share of the net income (loss)", FD_Calculated) \
+    FIELD(Amt, otherDeductions, "9943", "Other amounts deductible from your share", FD_None) \
+    FIELD(Amt, homeExpenses, "9945", "Business-use-of-home expenses", FD_None) \
+    FIELD(Amt, netIncome, "9946", "Net farming income (loss)", FD_Calculated) \
+    FIELD(Amt, farmLossFigure, "", "Farming income (loss) for the restricted farm loss", FD_Calculated) \
+    FIELD(Amt, grossForReturn, "", "Gross farming income for the return", FD_Calculated)
 
 // T2042, statement of farming activities (type 21; several per return).
 class TaxData_T2042New : public CTaxData_Form
@@ -26,48 +69,5 @@ public:
     // The twin's figures of the property or business, keeping this owner's identity and share.
     void SyncSharedCopy(CTaxData_Form *changedTwin) override;
 
-    // Identification
-    CStringField ownerName;
-    CStringField sin;
-    CStringField t1Identity;
-    CStringField farmName;
-    CStringField businessNumber;
-    CStringField address;
-    CStringField city;
-    CIntField provinceCode;
-    CStringField businessPostalCode;
-    CDateField fiscalStart;
-    CDateField fiscalEnd;
-    CIntField indicator;
-    CFloatField ownershipPercent;
-    // Income
-    CFloatField cropSales;
-    CFloatField livestockSales;
-    CFloatField programPayments;
-    CFloatField otherIncome;
-    CFloatField grossIncome;
-    // Expenses
-    CFloatField containersTwine;
-    CFloatField fertilizers;
-    CFloatField pesticides;
-    CFloatField seeds;
-    CFloatField feed;
-    CFloatField fuel;
-    CFloatField interest;
-    CFloatField repairs;
-    CFloatField salaries;
-    CFloatField propertyTaxes;
-    CFloatField otherExpenses;
-    CFloatField ccaClaimed;
-    CFloatField totalExpenses;
-    CFloatField netBeforeAdjustments;
-    // Adjustments and your share
-    CFloatField optionalInventory;
-    CFloatField mandatoryInventory;
-    CFloatField yourShare;
-    CFloatField otherDeductions;
-    CFloatField homeExpenses;
-    CFloatField netIncome;
-    CFloatField farmLossFigure;
-    CFloatField grossForReturn;
+    FT_DECLARE(TAXDATA_T2042NEW_FIELDS)
 };

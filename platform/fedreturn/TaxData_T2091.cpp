@@ -3,22 +3,7 @@
 
 TaxData_T2091::TaxData_T2091(qint16 type) : CTaxData_Form(FROM_FORM, type)
 {
-    beginSection("Identification");
-    addField(fullName, "fullName", "", "Full name");
-    addField(sin, "sin", "", "Social insurance number");
-    addField(propertyAddress, "propertyAddress", "", "Address of the property");
-    addField(propertyType, "propertyType", "", "Type of property", FD_Choice(FC_PropertyType));
-    addField(acquiredYear, "acquiredYear", "", "Year of acquisition");
-    addField(totalFlag, "totalFlag", "", "Gain goes to total B (1) instead of total A (0)");
-    beginSection("Calculation");
-    addField(proceeds, "proceeds", "", "Proceeds of disposition");
-    addField(adjustedCostBase, "adjustedCostBase", "", "Adjusted cost base");
-    addField(outlays, "outlays", "", "Outlays and expenses of the disposition");
-    addField(grossGain, "grossGain", "", "Gain before the exemption", FD_Calculated);
-    addField(yearsDesignated, "yearsDesignated", "", "Tax years designated after 1971");
-    addField(yearsOwned, "yearsOwned", "", "Tax years owned after 1971");
-    addField(exemptGain, "exemptGain", "", "Exempt part of the gain", FD_Calculated);
-    addField(gainFigure, "gainFigure", "", "Capital gain (loss)", FD_Calculated);
+    FT_REGISTER(TAXDATA_T2091_FIELDS);
 }
 
 void TaxData_T2091::GetDisplayName(CString &out)

@@ -7,19 +7,19 @@ using P = TaxParams2024;
 
 TaxData_T2203::TaxData_T2203() : CTaxData_Form(FROM_FORM, 156)
 {
-    beginSection("Income");
-    addField(incomeField, "incomeField", "", "Net income and split income", FD_Hidden);
-    addField(businessIncome, "businessIncome", "", "Business income of the year", FD_Hidden);
-    for (int i = 0; i < 17; ++i)
-        addField(busiIncByProv[i], CFieldNames::numbered("busiIncByProv", i + 1), "",
-                 CFieldNames::numbered("Business income of jurisdiction ", i + 1));
-    addField(basicFederalTax, "basicFederalTax", "", "Basic federal tax", FD_Hidden);
-    addField(t1206Amount, "t1206Amount", "", "Tax on split income", FD_Hidden);
-    addField(t1Amount, "t1Amount", "", "Further T1 amount", FD_Hidden);
-    beginSection("Allocation");
-    addField(allocatedTotal, "allocatedTotal", "", "Business income allocated to jurisdictions", FD_Calculated);
-    addField(result, "result", "", "Tax of the part of income earned outside a province", FD_Calculated);
-    addField(line440Amount, "line440Amount", "", "Amount for line 440", FD_Calculated);
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_T2203_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+        for (int i = 0; i < 17; ++i)
+            ft.add(busiIncByProv[i], CFieldNames::numbered("busiIncByProv", i + 1), "",
+                   CFieldNames::numbered("Business income of jurisdiction ", i + 1));
+        ft.add(basicFederalTax, "basicFederalTax", "", "Basic federal tax", FD_Hidden);
+        ft.add(t1206Amount, "t1206Amount", "", "Tax on split income", FD_Hidden);
+        ft.add(t1Amount, "t1Amount", "", "Further T1 amount", FD_Hidden);
+        ft.section("Allocation");
+        ft.add(allocatedTotal, "allocatedTotal", "", "Business income allocated to jurisdictions", FD_Calculated);
+        ft.add(result, "result", "", "Tax of the part of income earned outside a province", FD_Calculated);
+        ft.add(line440Amount, "line440Amount", "", "Amount for line 440", FD_Calculated);
+    });
 }
 
 void TaxData_T2203::Calculate()

@@ -1,6 +1,11 @@
 #pragma once
+#include "FieldTable.h"
 #include "CTaxData_Form.h"
-#include "CFloatField.h"
+
+#define TAXDATA_T2203_FIELDS(FIELD, SECTION) \
+    SECTION("Income") \
+    FIELD(Amt, incomeField, "", "Net income and split income", FD_Hidden) \
+    FIELD(Amt, businessIncome, "", "Business income of the year", FD_Hidden)
 
 // T2203, provincial and territorial taxes for 2024, multiple jurisdictions (type 156).
 class TaxData_T2203 : public CTaxData_Form
@@ -23,9 +28,7 @@ public:
     bool Calculate01();
     void CalculatePage2();
 
-    // Income
-    CFloatField incomeField;
-    CFloatField businessIncome;
+    FT_DECLARE(TAXDATA_T2203_FIELDS)
     CFloatField busiIncByProv[17];
     CFloatField basicFederalTax;
     CFloatField t1206Amount;

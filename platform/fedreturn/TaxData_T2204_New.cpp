@@ -6,20 +6,7 @@ using P = TaxParams2024;
 
 TaxData_T2204_New::TaxData_T2204_New() : CTaxData_Form(FROM_FORM, 23)
 {
-    beginSection("Employment");
-    addField(kind, "kind", "", "Province of employment", FD_Choice(FC_QuebecWork));
-    addField(qppFlag, "qppFlag", "", "Contributions were made to the QPP");
-    addField(eiFlag, "eiFlag", "", "EI premiums were deducted");
-    addField(insurableEarnings, "insurableEarnings", "24", "EI insurable earnings (box 24 total)");
-    addField(insurableEarnings2, "insurableEarnings2", "", "EI insurable earnings for the overpayment");
-    addField(premiumsDeducted, "premiumsDeducted", "18", "EI premiums deducted (box 18 + box 55)");
-    addField(ppipPremiums, "ppipPremiums", "55", "PPIP premiums deducted (box 55)");
-    addField(selfEmploymentIncome, "selfEmploymentIncome", "", "Self-employment income", FD_Hidden);
-    addField(sch13Amount, "sch13Amount", "", "EI premiums on self-employment (Schedule 13)", FD_Hidden);
-    beginSection("Overpayment");
-    addField(premiumsRequired, "premiumsRequired", "", "EI premiums payable on the insurable earnings", FD_Calculated);
-    addField(eiOverpayment, "eiOverpayment", "45000", "EI overpayment", FD_Calculated);
-    addField(cppOverpayment, "cppOverpayment", "44800", "CPP overpayment", FD_Calculated);
+    FT_REGISTER(TAXDATA_T2204_NEW_FIELDS);
 }
 
 void TaxData_T2204_New::Calculate()

@@ -6,31 +6,7 @@ using P = TaxParams2024;
 
 TaxData_T2209_2036::TaxData_T2209_2036() : CTaxData_Form(FROM_FORM, 35)
 {
-    beginSection("Foreign income");
-    addField(countryName, "countryName", "", "Country");
-    addField(foreignNonBusinessIncome, "foreignNonBusinessIncome", "43100", "Net foreign non-business income");
-    addField(foreignTaxPaid, "foreignTaxPaid", "43100", "Non-business income tax paid to a foreign country");
-    addField(foreignAmount3, "foreignAmount3", "", "Foreign business income");
-    addField(foreignAmount4, "foreignAmount4", "", "Business income tax paid");
-    addField(t3Box25, "t3Box25", "", "Foreign non-business income on T3 slips (box 25)", FD_Hidden);
-    addField(t3Box34, "t3Box34", "", "Foreign tax on T3 slips (box 34)", FD_Hidden);
-    addField(amountB, "amountB", "", "Foreign income on other slips", FD_Hidden);
-    addField(amountD, "amountD", "", "Foreign tax on other slips", FD_Hidden);
-    addField(adjustmentAmount, "adjustmentAmount", "23200", "Foreign tax above 15% of property income (deductible)", FD_Calculated);
-    beginSection("Federal credit");
-    addField(overrideIndicator, "overrideIndicator", "", "Net income is typed in");
-    addField(netIncome, "netIncome", "", "Net income for the credit");
-    addField(netIncome2, "netIncome2", "", "Net income for the credit (copy)", FD_Hidden);
-    addField(federalTax, "federalTax", "", "Basic federal tax", FD_Hidden);
-    addField(taxBase, "taxBase", "", "Tax base for the credit", FD_Hidden);
-    addField(grossBase, "grossBase", "", "Gross tax base", FD_Hidden);
-    addField(creditLimit, "creditLimit", "", "Limit of the credit", FD_Calculated);
-    addField(federalCredit, "federalCredit", "40500", "Federal foreign tax credit", FD_Calculated);
-    beginSection("Provincial part");
-    addField(provForeignIncome, "provForeignIncome", "", "Foreign non-business income (provincial)", FD_Calculated);
-    addField(provTaxPaid, "provTaxPaid", "", "Foreign tax paid (provincial)", FD_Calculated);
-    addField(provNetIncome, "provNetIncome", "", "Net income (provincial)", FD_Calculated);
-    addField(provTaxBase, "provTaxBase", "", "Provincial tax base", FD_Hidden);
+    FT_REGISTER(TAXDATA_T2209_2036_FIELDS);
 }
 
 void TaxData_T2209_2036::GetDisplayName(CString &out)

@@ -3,10 +3,7 @@
 
 TaxData_T224::TaxData_T224() : CTaxData_Form(FROM_FORM, 173)
 {
-    beginSection("Worksheet");
-    addField(age, "age", "", "Age");
-    addField(amount, "amount", "", "Amount of the worksheet");
-    addField(result, "result", "", "Result", FD_Calculated);
+    FT_REGISTER(TAXDATA_T224_FIELDS);
 }
 
 void TaxData_T224::Calculate()

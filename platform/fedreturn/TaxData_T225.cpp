@@ -3,10 +3,7 @@
 
 TaxData_T225::TaxData_T225() : CTaxData_Form(FROM_FORM, 174)
 {
-    beginSection("Worksheet");
-    addField(age, "age", "", "Age");
-    addField(amount, "amount", "", "Amount of the worksheet");
-    addField(result, "result", "", "Result", FD_Calculated);
+    FT_REGISTER(TAXDATA_T225_FIELDS);
 }
 
 void TaxData_T225::Calculate()

@@ -1,7 +1,12 @@
 #pragma once
+#include "FieldTable.h"
 #include "CTaxData_Form.h"
-#include "CFloatField.h"
-#include "CIntField.h"
+
+#define TAXDATA_T225_FIELDS(FIELD, SECTION) \
+    SECTION("Worksheet") \
+    FIELD(Int, age, "", "Age", FD_None) \
+    FIELD(Amt, amount, "", "Amount of the worksheet", FD_None) \
+    FIELD(Amt, result, "", "Result", FD_Calculated)
 
 // T225, Ontario credits worksheet (type 174).
 class TaxData_T225 : public CTaxData_Form
@@ -16,8 +21,5 @@ public:
     // Computes the form; always true.
     bool Calculate01();
 
-    // Worksheet
-    CIntField age;
-    CFloatField amount;
-    CFloatField result;
+    FT_DECLARE(TAXDATA_T225_FIELDS)
 };

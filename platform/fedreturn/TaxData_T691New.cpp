@@ -6,39 +6,13 @@ using P = TaxParams2024;
 
 TaxData_T691New::TaxData_T691New() : CTaxData_Form(FROM_FORM, 31)
 {
-    beginSection("Taxable income");
-    addField(taxableIncome, "taxableIncome", "26000", "Taxable income", FD_Hidden);
-    addField(addBacks, "addBacks", "", "Adjustments added back (partnership losses, carrying charges, shelters)", FD_Hidden);
-    addField(capitalGainsAddBack, "capitalGainsAddBack", "", "Added part of capital gains", FD_Hidden);
-    addField(optionDeduction, "optionDeduction", "", "Security options deduction added back");
-    addField(employmentOption, "employmentOption", "", "Employment option benefit (T4 amount F)");
-    addField(optionAmount1, "optionAmount1", "", "First option amount");
-    addField(optionAmount2, "optionAmount2", "", "Second option amount");
-    addField(dividendGrossUpBack, "dividendGrossUpBack", "", "Dividend gross-up taken off", FD_Hidden);
-    addField(adjustedTaxableIncome, "adjustedTaxableIncome", "", "Adjusted taxable income", FD_Calculated);
-    beginSection("Minimum tax");
-    addField(basicExemption, "basicExemption", "", "Basic exemption", FD_Calculated);
-    addField(grossMinimumTax, "grossMinimumTax", "", "Gross minimum tax", FD_Calculated);
-    addField(basicCredits, "basicCredits", "", "Non-refundable tax credits (line 35000)", FD_Hidden);
-    addField(foreignTaxCredit, "foreignTaxCredit", "", "Foreign tax credit for minimum tax");
-    addField(foreignCredit2, "foreignCredit2", "", "Foreign tax paid (last T2209)", FD_Hidden);
-    addField(foreignIncome2, "foreignIncome2", "", "Foreign income (last T2209)", FD_Hidden);
-    addField(minimumTax, "minimumTax", "", "Net minimum tax", FD_Calculated);
-    addField(regularTax, "regularTax", "", "Basic federal tax", FD_Hidden);
-    addField(minimumTaxCarryOver, "minimumTaxCarryOver", "40427", "Minimum tax carry-over applied", FD_Calculated);
-    addField(carryOverAvailable, "carryOverAvailable", "", "Minimum tax carry-over of earlier years");
-    addField(additionalTax, "additionalTax", "", "Additional tax payable for minimum tax", FD_Calculated);
-    beginSection("Markers");
-    addField(rentalMarker, "rentalMarker", "", "Rental loss marker", FD_Hidden);
-    addField(rentalAmount, "rentalAmount", "", "Rental amount", FD_Hidden);
-    addField(secondMarker, "secondMarker", "", "Second marker", FD_Hidden);
-    addField(matchingAmount, "matchingAmount", "", "Matching amount", FD_Hidden);
-    addField(provincialBase1, "provincialBase1", "", "First provincial amount", FD_Calculated);
-    addField(provincialBase2, "provincialBase2", "", "Second provincial amount", FD_Calculated);
-    // Added last, so that a record written before them still reads field by field.
-    addField(cppDeductions, "cppDeductions", "", "CPP or QPP deductions (lines 22200 and 22215)", FD_Hidden);
-    addField(donationCredit, "donationCredit", "", "Donation credit (line 34900)", FD_Hidden);
-    addField(minimumTaxCredits, "minimumTaxCredits", "", "Minimum tax credits", FD_Calculated | FD_Hidden);
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_T691NEW_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+        // Added last, so that a record written before them still reads field by field.
+        ft.add(cppDeductions, "cppDeductions", "", "CPP or QPP deductions (lines 22200 and 22215)", FD_Hidden);
+        ft.add(donationCredit, "donationCredit", "", "Donation credit (line 34900)", FD_Hidden);
+        ft.add(minimumTaxCredits, "minimumTaxCredits", "", "Minimum tax credits", FD_Calculated | FD_Hidden);
+    });
 }
 
 void TaxData_T691New::Calculate()

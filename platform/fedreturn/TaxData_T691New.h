@@ -1,6 +1,37 @@
 #pragma once
+#include "FieldTable.h"
 #include "CTaxData_Form.h"
-#include "CFloatField.h"
+
+#define TAXDATA_T691NEW_FIELDS(FIELD, SECTION) \
+    SECTION("Taxable income") \
+    FIELD(Amt, taxableIncome, "26000", "Taxable income", FD_Hidden) \
+    FIELD(Amt, addBacks, "", "Adjustments added back (partnership losses, carrying charges, shelters)", FD_Hidden) \
+    FIELD(Amt, capitalGainsAddBack, "", "Added part of capital gains", FD_Hidden) \
+    FIELD(Amt, optionDeduction, "", "Security options deduction added back", FD_None) \
+    FIELD(Amt, employmentOption, "", "Employment option benefit (T4 amount F)", FD_None) \
+    FIELD(Amt, optionAmount1, "", "First option amount", FD_None) \
+    FIELD(Amt, optionAmount2, "", "Second option amount", FD_None) \
+    FIELD(Amt, dividendGrossUpBack, "", "Dividend gross-up taken off", FD_Hidden) \
+    FIELD(Amt, adjustedTaxableIncome, "", "Adjusted taxable income", FD_Calculated) \
+    SECTION("Minimum tax") \
+    FIELD(Amt, basicExemption, "", "Basic exemption", FD_Calculated) \
+    FIELD(Amt, grossMinimumTax, "", "Gross minimum tax", FD_Calculated) \
+    FIELD(Amt, basicCredits, "", "Non-refundable tax credits (line 35000)", FD_Hidden) \
+    FIELD(Amt, foreignTaxCredit, "", "Foreign tax credit for minimum tax", FD_None) \
+    FIELD(Amt, foreignCredit2, "", "Foreign tax paid (last T2209)", FD_Hidden) \
+    FIELD(Amt, foreignIncome2, "", "Foreign income (last T2209)", FD_Hidden) \
+    FIELD(Amt, minimumTax, "", "Net minimum tax", FD_Calculated) \
+    FIELD(Amt, regularTax, "", "Basic federal tax", FD_Hidden) \
+    FIELD(Amt, minimumTaxCarryOver, "40427", "Minimum tax carry-over applied", FD_Calculated) \
+    FIELD(Amt, carryOverAvailable, "", "Minimum tax carry-over of earlier years", FD_None) \
+    FIELD(Amt, additionalTax, "", "Additional tax payable for minimum tax", FD_Calculated) \
+    SECTION("Markers") \
+    FIELD(Amt, rentalMarker, "", "Rental loss marker", FD_Hidden) \
+    FIELD(Amt, rentalAmount, "", "Rental amount", FD_Hidden) \
+    FIELD(Amt, secondMarker, "", "Second marker", FD_Hidden) \
+    FIELD(Amt, matchingAmount, "", "Matching amount", FD_Hidden) \
+    FIELD(Amt, provincialBase1, "", "First provincial amount", FD_Calculated) \
+    FIELD(Amt, provincialBase2, "", "Second provincial amount", FD_Calculated)
 
 // T691, alternative minimum tax (type 31).
 class TaxData_T691New : public CTaxData_Form
@@ -16,36 +47,8 @@ public:
     void CalculateToLine95();
     void CalculateToEnd();
 
-    // Taxable income
-    CFloatField taxableIncome;
-    CFloatField addBacks;
-    CFloatField capitalGainsAddBack;
-    CFloatField optionDeduction;
-    CFloatField employmentOption;
-    CFloatField optionAmount1;
-    CFloatField optionAmount2;
-    CFloatField dividendGrossUpBack;
+    FT_DECLARE(TAXDATA_T691NEW_FIELDS)
     CFloatField cppDeductions; // lines 22200 + 22215; half of them is added back
-    CFloatField adjustedTaxableIncome;
-    // Minimum tax
-    CFloatField basicExemption;
-    CFloatField grossMinimumTax;
-    CFloatField basicCredits;   // the non-refundable credits allowed on the T1 (line 35000)
     CFloatField donationCredit; // the donation credit within them (line 34900)
     CFloatField minimumTaxCredits;
-    CFloatField foreignTaxCredit;
-    CFloatField foreignCredit2;
-    CFloatField foreignIncome2;
-    CFloatField minimumTax;
-    CFloatField regularTax;
-    CFloatField minimumTaxCarryOver;
-    CFloatField carryOverAvailable;
-    CFloatField additionalTax;
-    // Markers
-    CFloatField rentalMarker;
-    CFloatField rentalAmount;
-    CFloatField secondMarker;
-    CFloatField matchingAmount;
-    CFloatField provincialBase1;
-    CFloatField provincialBase2;
 };

@@ -6,23 +6,7 @@ using P = TaxParams2024;
 
 TaxData_T778New::TaxData_T778New() : CTaxData_Form(FROM_FORM, 13)
 {
-    beginSection("Children and expenses");
-    addField(childrenUnder7, "childrenUnder7", "", "Children born in 2017 or later");
-    addField(children7To16, "children7To16", "", "Children born 2008 to 2016 (or older infirm children)");
-    addField(childrenDisabled, "childrenDisabled", "", "Children eligible for the disability amount");
-    addField(expensesPaid, "expensesPaid", "", "Child care expenses paid");
-    beginSection("Income");
-    addField(higherIncomeIndicator, "higherIncomeIndicator", "", "This person has the higher net income");
-    addField(netIncome, "netIncome", "", "Net income used for the comparison", FD_Hidden);
-    addField(line23500, "line23500", "", "Social benefits repayment", FD_Hidden);
-    addField(earnedIncome, "earnedIncome", "", "Earned income", FD_Hidden);
-    addField(otherEarnedIncome, "otherEarnedIncome", "", "Other earned income");
-    beginSection("Spouse");
-    addField(spouseHigherIncome, "spouseHigherIncome", "", "The spouse has the higher net income", FD_Hidden);
-    addField(spouseChildCareDeduction, "spouseChildCareDeduction", "", "Child care expenses claimed by the spouse", FD_Hidden);
-    beginSection("Deduction");
-    addField(expenseLimit, "expenseLimit", "", "Limit for the children", FD_Calculated);
-    addField(childCareDeduction, "childCareDeduction", "21400", "Child care expenses deduction", FD_Calculated);
+    FT_REGISTER(TAXDATA_T778NEW_FIELDS);
 }
 
 void TaxData_T778New::Calculate()

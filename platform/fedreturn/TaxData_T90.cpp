@@ -3,14 +3,7 @@
 
 TaxData_T90::TaxData_T90() : CTaxData_Form(FROM_FORM, 171)
 {
-    beginSection("Exempt income");
-    addField(needFlag, "needFlag", "", "Has income exempt under the Indian Act");
-    addField(employmentExempt, "employmentExempt", "10000", "Exempt employment income (T4 box 71)");
-    addField(pensionExempt, "pensionExempt", "", "Exempt pension income (T4A(P) box 20)");
-    addField(otherExempt, "otherExempt", "10026", "Other exempt income");
-    addField(totalExempt, "totalExempt", "", "Total exempt income", FD_Calculated);
-    addField(workingIncomeAmount, "workingIncomeAmount", "", "Exempt working income for Schedule 6", FD_Calculated);
-    addField(netIncomeAmount, "netIncomeAmount", "", "Exempt net income for Schedule 6", FD_Calculated);
+    FT_REGISTER(TAXDATA_T90_FIELDS);
 }
 
 void TaxData_T90::Calculate()

@@ -3,11 +3,7 @@
 
 TaxData_T929New::TaxData_T929New() : CTaxData_Form(FROM_FORM, 14)
 {
-    beginSection("Deduction");
-    addField(expensesPaid, "expensesPaid", "", "Disability supports expenses paid");
-    addField(reimbursed, "reimbursed", "", "Reimbursements received");
-    addField(earnedIncome, "earnedIncome", "", "Earned income", FD_Hidden);
-    addField(result, "result", "21500", "Disability supports deduction", FD_Calculated);
+    FT_REGISTER(TAXDATA_T929NEW_FIELDS);
 }
 
 void TaxData_T929New::Calculate()

@@ -3,18 +3,7 @@
 
 TaxData_TL2_New::TaxData_TL2_New() : CTaxData_Form(FROM_FORM, 92)
 {
-    beginSection("Identification");
-    addField(firstName, "firstName", "", "First name");
-    addField(lastName, "lastName", "", "Last name");
-    addField(sin, "sin", "", "Social insurance number");
-    addField(employerName, "employerName", "", "Employer");
-    addField(employeeKind, "employeeKind", "", "Kind of transport employee");
-    beginSection("Meals and lodging");
-    addField(tripsCount, "tripsCount", "", "Number of trips");
-    addField(mealsCost, "mealsCost", "", "Meal expenses");
-    addField(lodgingCost, "lodgingCost", "", "Lodging expenses");
-    addField(employerReimbursed, "employerReimbursed", "", "Reimbursed by the employer");
-    addField(result, "result", "22900", "Meals and lodging expenses deductible", FD_Calculated);
+    FT_REGISTER(TAXDATA_TL2_NEW_FIELDS);
 }
 
 void TaxData_TL2_New::GetDisplayName(CString &out)

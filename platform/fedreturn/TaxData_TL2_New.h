@@ -1,8 +1,20 @@
 #pragma once
+#include "FieldTable.h"
 #include "CTaxData_Form.h"
-#include "CFloatField.h"
-#include "CIntField.h"
-#include "CStringField.h"
+
+#define TAXDATA_TL2_NEW_FIELDS(FIELD, SECTION) \
+    SECTION("Identification") \
+    FIELD(Str, firstName, "", "First name", FD_None) \
+    FIELD(Str, lastName, "", "Last name", FD_None) \
+    FIELD(Str, sin, "", "Social insurance number", FD_None) \
+    FIELD(Str, employerName, "", "Employer", FD_None) \
+    FIELD(Int, employeeKind, "", "Kind of transport employee", FD_None) \
+    SECTION("Meals and lodging") \
+    FIELD(Int, tripsCount, "", "Number of trips", FD_None) \
+    FIELD(Amt, mealsCost, "", "Meal expenses", FD_None) \
+    FIELD(Amt, lodgingCost, "", "Lodging expenses", FD_None) \
+    FIELD(Amt, employerReimbursed, "", "Reimbursed by the employer", FD_None) \
+    FIELD(Amt, result, "22900", "Meals and lodging expenses deductible", FD_Calculated)
 
 // TL2, claim for meals and lodging expenses of transport employees (type 92; several per return).
 class TaxData_TL2_New : public CTaxData_Form
@@ -19,16 +31,5 @@ public:
     bool Calculate01();
     double getResult() const { return result; }
 
-    // Identification
-    CStringField firstName;
-    CStringField lastName;
-    CStringField sin;
-    CStringField employerName;
-    CIntField employeeKind;
-    // Meals and lodging
-    CIntField tripsCount;
-    CFloatField mealsCost;
-    CFloatField lodgingCost;
-    CFloatField employerReimbursed;
-    CFloatField result;
+    FT_DECLARE(TAXDATA_TL2_NEW_FIELDS)
 };

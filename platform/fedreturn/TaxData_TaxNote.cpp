@@ -2,7 +2,7 @@
 
 TaxData_TaxNote::TaxData_TaxNote() : CTaxData_Form(FROM_FORM, 0)
 {
-    TAXDATA_TAXNOTE_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    FT_REGISTER(TAXDATA_TAXNOTE_FIELDS);
 }
 
 void TaxData_TaxNote::GetDisplayName(CString &out)

@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "SlipFieldTable.h"
+#include "FieldTable.h"
 
 // A free-text note of the return: a title (its label in the tree) and a text.
 #define TAXDATA_TAXNOTE_FIELDS(FIELD, SECTION) \
@@ -17,5 +17,5 @@ public:
     // The title, trimmed; "Note" when it is blank.
     void GetDisplayName(CString &out) override;
 
-    TAXDATA_TAXNOTE_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_TAXNOTE_FIELDS)
 };

@@ -6,7 +6,7 @@ using P = TaxParams2024;
 
 TaxData_WS_D1::TaxData_WS_D1() : CTaxData_Form(FROM_FORM, 210)
 {
-    TAXDATA_WS_D1_FIELDS(CV_REGISTER_FIELD, CV_REGISTER_SECTION)
+    FT_REGISTER(TAXDATA_WS_D1_FIELDS);
 }
 
 void TaxData_WS_D1::resetDivDetailsAmounts()

@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "FormFieldTable.h"
+#include "FieldTable.h"
 
 #define TAXDATA_WS_D1_FIELDS(FIELD, SECTION) \
     SECTION("Dividends") \
@@ -47,7 +47,7 @@ class TaxData_WS_D1 : public CTaxData_Form
     Q_OBJECT
 public:
     TaxData_WS_D1();
-    TAXDATA_WS_D1_FIELDS(CV_DECLARE_FIELD, CV_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_WS_D1_FIELDS)
 
     void resetDivDetailsAmounts();
     // Gross-up: eligible 38%, other 15%; interest and carrying charges.

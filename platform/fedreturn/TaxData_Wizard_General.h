@@ -1,6 +1,6 @@
 #pragma once
 #include "CTaxData_Form.h"
-#include "SlipFieldTable.h"
+#include "FieldTable.h"
 
 // Wizard record 1, general questions: five answers and two amounts of the T1,
 // the two donation amounts of Schedule 9, one further T1 amount and two
@@ -30,5 +30,5 @@ class TaxData_Wizard_General : public CTaxData_Form
 public:
     TaxData_Wizard_General();
 
-    TAXDATA_WIZARD_GENERAL_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(TAXDATA_WIZARD_GENERAL_FIELDS)
 };

@@ -1,29 +1,34 @@
 #include "CFieldList.h"
 #include "CFloatField.h"
+#include "FieldTable.h"
 #include "MyDataStream.h"
 #include <cstring>
 
-namespace {
-bool endsWith(const char *s, const char *tail)
-{
-    const size_t n = std::strlen(s), t = std::strlen(tail);
-    return n >= t && std::strcmp(s + n - t, tail) == 0;
-}
-}
-
 void CFieldList::addField(CBaseField &f, const char *name, const char *line, const char *label, quint32 flags)
 {
-    if (f.kind() == FK_String && (std::strcmp(name, "sin") == 0 || endsWith(name, "Sin")))
-        flags |= FD_Sin;
-    if (f.kind() == FK_Date
-        && (std::strcmp(name, "dateOfBirth") == 0 || std::strcmp(name, "dob") == 0 || endsWith(name, "BirthDate")
-            || endsWith(name, "DateOfBirth")))
-        flags |= FD_BirthDate;
-    m_fields.push_back(FieldDecl{name, line ? line : "", label ? label : name, m_section, flags, &f});
+    m_fields.push_back(FieldDecl{name, line ? line : "", label ? label : name, m_section,
+                                 FieldTable::impliedFlags(f.kind(), name, flags), &f});
+    m_table = nullptr;
+}
+
+void CFieldList::useFieldTable(const FieldTable &table)
+{
+    const std::vector<FieldTable::Entry> &entries = table.entries();
+    m_table = m_fields.empty() ? &table : nullptr;
+    m_fields.reserve(m_fields.size() + entries.size());
+    char *const base = reinterpret_cast<char *>(this);
+    for (const FieldTable::Entry &e : entries)
+        m_fields.push_back(
+            FieldDecl{e.name, e.line, e.label, e.section, e.flags, reinterpret_cast<CBaseField *>(base + e.offset)});
+    m_section = table.endSection();
 }
 
 const FieldDecl *CFieldList::findDecl(const char *name) const
 {
+    if (m_table) {
+        const int i = m_table->indexOf(name);
+        return i < 0 ? nullptr : &m_fields[size_t(i)];
+    }
     for (const FieldDecl &d : m_fields)
         if (std::strcmp(d.name, name) == 0)
             return &d;
@@ -40,6 +45,30 @@ CBaseField *CFieldList::field(const QString &name) const
 {
     const FieldDecl *d = findDecl(name);
     return d ? d->field : nullptr;
+}
+
+CBaseField *CFieldList::field(const char *name) const
+{
+    const FieldDecl *d = findDecl(name);
+    return d ? d->field : nullptr;
+}
+
+QVariant CFieldList::value(const char *name) const
+{
+    const CBaseField *f = field(name);
+    return f ? f->toVariant() : QVariant();
+}
+
+bool CFieldList::setValue(const char *name, const QVariant &v)
+{
+    CBaseField *f = field(name);
+    return f && f->fromVariant(v);
+}
+
+double CFieldList::amount(const char *name) const
+{
+    const CBaseField *f = field(name);
+    return f && f->kind() == FK_Float ? static_cast<const CFloatField *>(f)->value() : 0.0;
 }
 
 QVariant CFieldList::value(const QString &name) const

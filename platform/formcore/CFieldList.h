@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <vector>
 
+class FieldTable;
 class MyDataStream;
 
 // Declaration flags (what a field is, not what it holds).
@@ -50,12 +51,17 @@ public:
     const FieldDecl *findDecl(const char *name) const;
     const FieldDecl *findDecl(const QString &name) const;
     CBaseField *field(const QString &name) const;
+    CBaseField *field(const char *name) const;
 
     // Role access: QVariant() when no such field; setValue returns false for an
     // unknown role or a value the field's kind cannot take.
     QVariant value(const QString &name) const;
     bool setValue(const QString &name, const QVariant &v);
     double amount(const QString &name) const; // 0 for a missing or non-amount field
+    // The same by a role name given as a C string, without making a QString of it.
+    QVariant value(const char *name) const;
+    bool setValue(const char *name, const QVariant &v);
+    double amount(const char *name) const;
 
     // Generic record: a count, then each field as kind byte + attributes + value.
     void writeFields(MyDataStream &ar) const;
@@ -71,6 +77,11 @@ protected:
     // "dateOfBirth", "dob" or "...BirthDate"/"...DateOfBirth" a date of birth,
     // without their flags being spelled out.
     void addField(CBaseField &f, const char *name, const char *line, const char *label, quint32 flags = FD_None);
+    // Declares the fields through the class's shared table (FieldTable.h):
+    // the build function runs on the first object of the class only.
+    template <class Build>
+    void registerFields(Build &&build);
+    void useFieldTable(const FieldTable &table);
     // A class whose record grew keeps reading the records written before:
     // given the field count such a record stores, the fields it held, in
     // their order (empty for the current layout). Fields a record does not
@@ -80,4 +91,7 @@ protected:
 private:
     std::vector<FieldDecl> m_fields;
     const char *m_section = "";
+    // The table all of m_fields came from, for finding a role by name; null
+    // when they came from more than one or were added one by one.
+    const FieldTable *m_table = nullptr;
 };

@@ -1,10 +1,18 @@
 #pragma once
-// The binary archive of return files and of every form record: a QDataStream
-// over a device, big-endian, with a pinned stream version. Reading never trusts
-// a count: readCount refuses one that cannot fit in the bytes left.
+// The binary archive of return files and of every form record: big-endian,
+// with a pinned stream version (the layout of QDataStream at that version).
+// Writing goes through a QDataStream over a device; reading is either from a
+// device or, much faster, from bytes held in memory. Reading never trusts a
+// count: readCount refuses one that cannot fit in the bytes left.
+#include <QByteArray>
 #include <QDataStream>
 #include <QIODevice>
 #include <QString>
+#include <QtEndian>
+#include <cstring>
+#include <memory>
+
+class QBuffer;
 
 class MyDataStream
 {
@@ -12,7 +20,10 @@ public:
     static constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
 
     MyDataStream(QIODevice *device, bool storing);
+    // Storing appends to *buffer; loading reads the bytes *buffer holds.
     MyDataStream(QByteArray *buffer, bool storing);
+    // Reads the given bytes (shared, not copied).
+    explicit MyDataStream(const QByteArray &data);
     ~MyDataStream();
     MyDataStream(const MyDataStream &) = delete;
     MyDataStream &operator=(const MyDataStream &) = delete;
@@ -21,10 +32,10 @@ public:
     bool IsLoading() const { return !m_storing; }
 
     // Status: false once a read ran past the end, met corrupt data, or a write failed.
-    bool ok() const { return m_ds.status() == QDataStream::Ok; }
-    void setCorrupt() { if (ok()) m_ds.setStatus(QDataStream::ReadCorruptData); }
-    void setWriteFailed() { if (ok()) m_ds.setStatus(QDataStream::WriteFailed); }
-    QDataStream::Status status() const { return m_ds.status(); }
+    bool ok() const { return status() == QDataStream::Ok; }
+    void setCorrupt() { setStatus(QDataStream::ReadCorruptData); }
+    void setWriteFailed() { setStatus(QDataStream::WriteFailed); }
+    QDataStream::Status status() const { return m_mem ? m_status : m_ds.status(); }
 
     qint64 pos() const;
     bool seek(qint64 pos);
@@ -32,7 +43,6 @@ public:
     qint64 bytesLeft() const;
     bool atEnd() const;
     qint64 peek(char *data, qint64 maxlen) const;
-    QIODevice *device() const { return m_ds.device(); }
 
     // Reads a count and checks that count * minBytesEach fits in what is left.
     bool readCount(qint32 &count, qint64 minBytesEach = 1);
@@ -48,24 +58,49 @@ public:
     MyDataStream &operator<<(bool v) { m_ds << quint8(v ? 1 : 0); return *this; }
     MyDataStream &operator<<(const QString &s) { m_ds << s; return *this; }
 
-    MyDataStream &operator>>(qint8 &v) { m_ds >> v; return *this; }
-    MyDataStream &operator>>(quint8 &v) { m_ds >> v; return *this; }
-    MyDataStream &operator>>(qint16 &v) { m_ds >> v; return *this; }
-    MyDataStream &operator>>(quint16 &v) { m_ds >> v; return *this; }
-    MyDataStream &operator>>(qint32 &v) { m_ds >> v; return *this; }
-    MyDataStream &operator>>(quint32 &v) { m_ds >> v; return *this; }
-    MyDataStream &operator>>(qint64 &v) { m_ds >> v; return *this; }
-    MyDataStream &operator>>(double &v) { m_ds >> v; return *this; }
-    MyDataStream &operator>>(bool &v) { quint8 b = 0; m_ds >> b; v = b != 0; return *this; }
+    MyDataStream &operator>>(qint8 &v) { return read(v); }
+    MyDataStream &operator>>(quint8 &v) { return read(v); }
+    MyDataStream &operator>>(qint16 &v) { return read(v); }
+    MyDataStream &operator>>(quint16 &v) { return read(v); }
+    MyDataStream &operator>>(qint32 &v) { return read(v); }
+    MyDataStream &operator>>(quint32 &v) { return read(v); }
+    MyDataStream &operator>>(qint64 &v) { return read(v); }
+    MyDataStream &operator>>(double &v);
+    MyDataStream &operator>>(bool &v) { quint8 b = 0; read(b); v = b != 0; return *this; }
     MyDataStream &operator>>(QString &s);
 
     int writeRawData(const char *data, int len);
     int readRawData(char *data, int len);
 
-    QDataStream &qds() { return m_ds; }
-
 private:
     void init();
+    void setStatus(QDataStream::Status s);
+    // A big-endian integer: from memory directly, otherwise through QDataStream.
+    template <class T>
+    MyDataStream &read(T &v)
+    {
+        if (!m_mem) {
+            m_ds >> v;
+            return *this;
+        }
+        if (m_end - m_cur < qint64(sizeof(T))) {
+            v = 0;
+            setStatus(QDataStream::ReadPastEnd);
+            return *this;
+        }
+        v = qFromBigEndian<T>(m_cur);
+        m_cur += sizeof(T);
+        return *this;
+    }
+
+    std::unique_ptr<QBuffer> m_buffer; // of a stream storing into a byte array
     QDataStream m_ds;
     bool m_storing;
+    // Reading from memory: the bytes (kept shared) and the cursor in them.
+    bool m_mem = false;
+    QByteArray m_data;
+    const char *m_begin = nullptr;
+    const char *m_cur = nullptr;
+    const char *m_end = nullptr;
+    QDataStream::Status m_status = QDataStream::Ok;
 };

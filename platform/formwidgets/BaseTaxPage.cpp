@@ -18,8 +18,35 @@
 #include <QIntValidator>
 #include <QSignalBlocker>
 
+const char *const BaseTaxPage::kRulesProperty = "cvPageRules";
+
 namespace {
-const char *const kCalculatedStyle = "background-color: #e9eef3; color: #1d3b57;";
+// Editors carry "calculated" (true or false) and line cells "cvCell" ("line",
+// or "blank" where the field has no line or box); the rules below select on
+// them. A rule on an editor reaches the widgets inside it as well (the text
+// part of a date editor).
+const char *const kContentRules =
+    "BaseTaxPage DoubleLineEdit[calculated=\"false\"] { min-width: 9em; }"
+    "BaseTaxPage StyledDateEdit[calculated=\"false\"],"
+    " BaseTaxPage StyledDateEdit[calculated=\"false\"] QWidget { min-width: 7em; }"
+    "BaseTaxPage *[calculated=\"true\"], BaseTaxPage *[calculated=\"true\"] QWidget"
+    " { background-color: #e9eef3; color: #1d3b57; }"
+    "BaseTaxPage QLabel[cvCell=\"line\"] { font-weight: bold; min-width: 4.5em; }"
+    "BaseTaxPage QLabel[cvCell=\"blank\"] { font-weight: bold; }"
+    // After any font and margin rule of the window: a section keeps its title
+    // clear of its rows.
+    "GenericTaxPage QGroupBox { border: 1px solid #b9c0b0; border-radius: 4px; margin-top: 1.1em;"
+    " padding-top: 0.1em; }"
+    "GenericTaxPage QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 10px;"
+    " padding: 0 4px; }";
+
+bool rulesReach(const QWidget *w)
+{
+    for (; w; w = w->parentWidget())
+        if (w->property(BaseTaxPage::kRulesProperty).toBool())
+            return true;
+    return false;
+}
 }
 
 BaseTaxPage::BaseTaxPage(CTaxData_Form *form, const QString &title, QWidget *parent)
@@ -42,13 +69,59 @@ BaseTaxPage::~BaseTaxPage()
         disconnect(b.editor, nullptr, this, nullptr);
 }
 
-void BaseTaxPage::syncData()
+QString BaseTaxPage::contentStyleSheet()
 {
-    GetDataFromDoc();
+    return QString::fromLatin1(kContentRules);
 }
 
-QWidget *BaseTaxPage::editorFor(const QString &role) const
+void BaseTaxPage::syncData()
 {
+    if (!buildFirst())
+        GetDataFromDoc();
+}
+
+bool BaseTaxPage::buildFirst()
+{
+    if (m_built)
+        return false;
+    m_built = true;
+    if (!rulesReach(this))
+        setStyleSheet(styleSheet() + contentStyleSheet());
+    // Built hidden, so the new editors are shown with the page in one go
+    // rather than one by one.
+    const bool shown = isVisible();
+    if (shown)
+        hide();
+    buildContent();
+    GetDataFromDoc();
+    if (shown)
+        show();
+    return true;
+}
+
+bool BaseTaxPage::ensureBuilt()
+{
+    const size_t before = m_bindings.size();
+    const bool first = buildFirst();
+    buildContentRest();
+    return first || m_bindings.size() != before;
+}
+
+int BaseTaxPage::boundCount()
+{
+    ensureBuilt();
+    return int(m_bindings.size());
+}
+
+void BaseTaxPage::showBindingsFrom(int first)
+{
+    for (size_t i = size_t(qMax(first, 0)); i < m_bindings.size(); ++i)
+        showField(m_bindings[i]);
+}
+
+QWidget *BaseTaxPage::editorFor(const QString &role)
+{
+    ensureBuilt();
     const QByteArray r = role.toUtf8();
     for (const Binding &b : m_bindings)
         if (r == b.decl.name)
@@ -64,30 +137,31 @@ const BaseTaxPage::Binding *BaseTaxPage::bindingOf(QObject *editor) const
     return nullptr;
 }
 
-QWidget *BaseTaxPage::createEditor(const FieldDecl &d)
+QWidget *BaseTaxPage::createEditor(const FieldDecl &d, QWidget *parent)
 {
+    if (!parent)
+        parent = this;
     QWidget *w = nullptr;
     const FieldChoice choice = d.field->kind() == FK_Int ? d.choice() : FC_None;
     if (choice == FC_Check) {
-        w = new StyledCheckBox(this);
+        w = new StyledCheckBox(parent);
     } else if (choice != FC_None) {
-        auto *cb = new CT1ComboBox(this);
+        auto *cb = new CT1ComboBox(parent);
         for (const FieldChoices::Item &i : FieldChoices::items(choice))
             cb->addItem(i.second, i.first);
         cb->setMinimumContentsLength(12);
         w = cb;
     } else switch (d.field->kind()) {
     case FK_Float: {
-        auto *e = new DoubleLineEdit(this);
+        auto *e = new DoubleLineEdit(parent);
         // Wide enough for the largest amount at the page's font.
         e->setMinimumWidth(150);
         e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        e->setStyleSheet(QStringLiteral("min-width: 9em;"));
         w = e;
         break;
     }
     case FK_Int: {
-        auto *e = new QLineEdit(this);
+        auto *e = new QLineEdit(parent);
         e->setValidator(new QIntValidator(e));
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         e->setFixedWidth(110);
@@ -95,7 +169,7 @@ QWidget *BaseTaxPage::createEditor(const FieldDecl &d)
         break;
     }
     case FK_String: {
-        auto *e = new StringLineEdit(this);
+        auto *e = new StringLineEdit(parent);
         e->setPasswordMode(d.flags & FD_Password);
         e->setMinimumWidth(160);
         e->setMaximumWidth(320);
@@ -103,18 +177,19 @@ QWidget *BaseTaxPage::createEditor(const FieldDecl &d)
         break;
     }
     case FK_Date: {
-        auto *e = new StyledDateEdit(this);
+        auto *e = new StyledDateEdit(parent);
         e->setMinimumWidth(140);
-        e->setStyleSheet(QStringLiteral("min-width: 7em;"));
         w = e;
         break;
     }
     case FK_Bool:
-        w = new StyledCheckBox(this);
+        w = new StyledCheckBox(parent);
         break;
     }
     if (!w)
         return nullptr;
+    // Styled by the page rules (contentStyleSheet).
+    w->setProperty("calculated", d.isCalculated());
     if (d.isCalculated()) {
         if (auto *le = qobject_cast<QLineEdit *>(w))
             le->setReadOnly(true);
@@ -125,7 +200,6 @@ QWidget *BaseTaxPage::createEditor(const FieldDecl &d)
         else
             w->setEnabled(false);
         w->setFocusPolicy(Qt::ClickFocus);
-        w->setStyleSheet(QString::fromLatin1(kCalculatedStyle));
         w->setToolTip(tr("Calculated"));
     }
     bindEditor(w, d);

@@ -25,8 +25,26 @@ public:
     QString getTitle() const { return m_title; }
     void setTitle(const QString &t) { m_title = t; }
 
-    // Run once after the page has been placed in its window: shows the form.
+    // Run once after the page has been placed in its window: builds what
+    // the page shows first if it is not built yet, and shows the form.
     virtual void syncData();
+    // A page may build its editors on first use rather than at construction
+    // (the generic page does, so that they are made where they will live:
+    // inside their scroll area, under the window's sheet, and only as far as
+    // the window shows at first; the rest follows). Builds every editor not
+    // built yet; true when it built any. Queries about editors (editorFor,
+    // boundCount) build first.
+    bool ensureBuilt();
+    // True once the page has built what it shows first.
+    bool isBuilt() const { return m_built; }
+
+    // The rules that style the content of every page: amount and date editor
+    // widths, calculated editors, the line cells and the section boxes. A
+    // container of pages carries them in its one sheet and is marked with
+    // kRulesProperty; a page built outside such a container adds them to its
+    // own sheet.
+    static QString contentStyleSheet();
+    static const char *const kRulesProperty;
     // Shows every bound field in its editor. Signals are blocked meanwhile, so
     // a refresh never stores, never emits and never recurses.
     virtual void GetDataFromDoc();
@@ -36,8 +54,8 @@ public:
     void storeToForm() { PutDataToDoc(); }
 
     // The editor bound to a role, null when the role has none on this page.
-    QWidget *editorFor(const QString &role) const;
-    int boundCount() const { return int(m_bindings.size()); }
+    QWidget *editorFor(const QString &role);
+    int boundCount();
 
     // Custom events for the return window (refresh, forward edit, ...) go to
     // the target set here, else to the nearest enclosing return window.
@@ -50,11 +68,22 @@ Q_SIGNALS:
     void signalCalc(CTaxData_Form *form, CField *field);
 
 protected:
+    // Called from the constructor of a page that builds its editors on
+    // first use: buildContent() what it shows first, buildContentRest() the
+    // rest. Each shows the form in what it built.
+    void deferBuild() { m_built = false; }
+    virtual void buildContent() {}
+    virtual void buildContentRest() {}
+    int boundCountSoFar() const { return int(m_bindings.size()); }
+    // Shows the fields of the bindings from first on (those just built).
+    void showBindingsFrom(int first);
+
     // An editor of the field's kind, bound to it and named "fld_" + role:
     // amounts DoubleLineEdit, whole numbers a line edit, texts StringLineEdit
     // (password echo for FD_Password), dates StyledDateEdit, yes/no
     // StyledCheckBox. Calculated fields get a read-only, shaded editor.
-    QWidget *createEditor(const FieldDecl &d);
+    // The editor's parent is parent, or the page.
+    QWidget *createEditor(const FieldDecl &d, QWidget *parent = nullptr);
     // Binds an editor of one's own (QLineEdit, QCheckBox or QDateEdit) to a field.
     void bindEditor(QWidget *editor, const FieldDecl &d);
 
@@ -79,9 +108,12 @@ private:
     // Stores the editor into the field; true when the field's value changed.
     bool storeField(const Binding &b);
     void commit(QObject *editor);
+    // Builds what the page shows first; true when it did.
+    bool buildFirst();
 
     CTaxData_Form *m_form;
     QString m_title;
     std::vector<Binding> m_bindings;
     QPointer<QObject> m_eventTarget;
+    bool m_built = true;
 };

@@ -4,14 +4,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cstring>
 
 namespace {
-const char *const kGroupStyle =
-    "QGroupBox { border: 1px solid #b9c0b0; border-radius: 4px; margin-top: 1.1em; padding-top: 0.1em; }"
-    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 10px; padding: 0 4px; }";
-
 QString lineText(const FieldDecl &d, bool slip)
 {
     const QString line = QString::fromUtf8(d.line);
@@ -45,77 +43,134 @@ GenericTaxPage::GenericTaxPage(CTaxData_Form *form, QWidget *parent) : BaseTaxPa
     }
     setTitle(name);
     setObjectName(QStringLiteral("GenericTaxPage"));
+    deferBuild();
+}
 
-    const bool slip = form->getKind() == FROM_SLIP;
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(12, 8, 12, 8);
-    outer->setSpacing(8);
+void GenericTaxPage::buildContent()
+{
+    CTaxData_Form *form = getForm();
+    m_outer = new QVBoxLayout(this);
+    m_outer->setContentsMargins(12, 8, 12, 8);
+    m_outer->setSpacing(8);
 
-    QGridLayout *grid = nullptr;
-    int row = 0;
-    auto openGroup = [&](const QString &title) {
-        auto *box = new QGroupBox(title, this);
-        // Its own sheet keeps the title clear of the rows whatever sheet
-        // the window gives the page.
-        box->setStyleSheet(QString::fromLatin1(kGroupStyle));
-        grid = new QGridLayout(box);
-        grid->setHorizontalSpacing(12);
-        grid->setVerticalSpacing(4);
-        grid->setColumnStretch(1, 1);
-        outer->addWidget(box);
-        row = 0;
-    };
-    auto addRow = [&](const FieldDecl &d) {
-        auto *line = new QLabel(lineText(d, slip), this);
-        line->setObjectName(QStringLiteral("line_") + QString::fromUtf8(d.name));
-        line->setTextFormat(Qt::PlainText);
-        // Sized in ems so the column lines up across sections at any font size;
-        // a field with no line or box leaves the column to the others.
-        line->setStyleSheet(line->text().isEmpty() ? QStringLiteral("QLabel { font-weight: bold; }")
-                                                   : QStringLiteral("QLabel { font-weight: bold; min-width: 4.5em; }"));
-
-        auto *label = new QLabel(QString::fromUtf8(d.label), this);
-        label->setObjectName(QStringLiteral("label_") + QString::fromUtf8(d.name));
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setMinimumWidth(80);
-
-        QWidget *editor = createEditor(d);
-        label->setBuddy(editor);
-        grid->addWidget(line, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
-        grid->addWidget(label, row, 1, Qt::AlignVCenter);
-        grid->addWidget(editor, row, 2, Qt::AlignRight | Qt::AlignVCenter);
-        ++row;
-    };
-
-    // The rows the form puts first, in its order.
+    // The rows the form puts first, in its order, then one section per run
+    // of fields with the same section name.
     std::vector<const FieldDecl *> lead;
     for (const char *role : form->pageLeadFields())
         if (const FieldDecl *d = form->findDecl(role))
             if (!(d->flags & FD_Hidden))
                 lead.push_back(d);
-    if (!lead.empty()) {
-        openGroup(form->pageLeadTitle());
-        for (const FieldDecl *d : lead)
-            addRow(*d);
-        grid = nullptr;
-    }
+    if (!lead.empty())
+        m_sections.push_back(Section{form->pageLeadTitle(), lead});
     auto isLead = [&](const FieldDecl &d) {
         for (const FieldDecl *l : lead)
             if (l->field == d.field)
                 return true;
         return false;
     };
-
     const char *section = nullptr;
+    bool open = false;
     for (const FieldDecl &d : form->fieldDecls()) {
         if ((d.flags & FD_Hidden) || isLead(d))
             continue;
-        if (!grid || std::strcmp(section, d.section) != 0) {
+        if (!open || std::strcmp(section, d.section) != 0) {
             section = d.section;
-            openGroup(QString::fromUtf8(section));
+            open = true;
+            m_sections.push_back(Section{QString::fromUtf8(section), {}});
         }
-        addRow(d);
+        m_sections.back().rows.push_back(&d);
     }
-    outer->addStretch(1);
+    m_outer->addStretch(1);
+
+    // What a window shows at first (a row is an editor high, a little more
+    // than a line of the page's font); the sections below follow once the
+    // page has been painted, one per turn of the event loop, in order (so
+    // the tab order stays the page's order).
+    ensurePolished();
+    const QWidget *area = parentWidget();
+    const int shown = area && area->height() > 100 ? area->height() : window()->height();
+    const int firstRows = qBound(kMinFirstRows, shown / (fontMetrics().height() + 8) + 1, kMaxFirstRows);
+    int rows = 0;
+    while (m_built < m_sections.size() && rows < firstRows) {
+        rows += int(m_sections[m_built].rows.size());
+        buildSection();
+    }
+    m_firstBuilt = true; // the page shows the form in these once built
+}
+
+void GenericTaxPage::buildContentRest()
+{
+    while (m_built < m_sections.size())
+        buildSection();
+}
+
+void GenericTaxPage::buildSection()
+{
+    const Section &sec = m_sections[m_built++];
+    const bool slip = getForm()->getKind() == FROM_SLIP;
+    // The box is filled before it joins the page, so it is shown at once
+    // with all its rows.
+    auto *box = new QGroupBox(sec.title, this);
+    auto *grid = new QGridLayout(box);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(4);
+    grid->setColumnStretch(1, 1);
+    const int first = boundCountSoFar();
+    int row = 0;
+    for (const FieldDecl *d : sec.rows) {
+        auto *line = new QLabel(lineText(*d, slip), box);
+        line->setObjectName(QStringLiteral("line_") + QString::fromUtf8(d->name));
+        line->setTextFormat(Qt::PlainText);
+        // Sized in ems by the page rules, so the column lines up across
+        // sections at any font size; a field with no line or box leaves the
+        // column to the others.
+        line->setProperty("cvCell", line->text().isEmpty() ? "blank" : "line");
+
+        auto *label = new QLabel(QString::fromUtf8(d->label), box);
+        label->setObjectName(QStringLiteral("label_") + QString::fromUtf8(d->name));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setMinimumWidth(80);
+
+        QWidget *editor = createEditor(*d, box);
+        label->setBuddy(editor);
+        grid->addWidget(line, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        grid->addWidget(label, row, 1, Qt::AlignVCenter);
+        grid->addWidget(editor, row, 2, Qt::AlignRight | Qt::AlignVCenter);
+        ++row;
+    }
+    m_outer->insertWidget(m_outer->count() - 1, box); // before the stretch
+    if (m_firstBuilt)
+        showBindingsFrom(first);
+    if (isVisible()) {
+        box->show();
+        // Grown at once to hold the new section, so the sections above are
+        // never laid out squeezed into the old height meanwhile.
+        const int need = m_outer->hasHeightForWidth() ? m_outer->totalHeightForWidth(width())
+                                                      : m_outer->totalSizeHint().height();
+        if (need > height())
+            resize(width(), need);
+    }
+}
+
+bool GenericTaxPage::event(QEvent *e)
+{
+    const bool r = BaseTaxPage::event(e);
+    if (e->type() == QEvent::Paint && m_built < m_sections.size() && !m_restQueued) {
+        m_restQueued = true;
+        QTimer::singleShot(0, this, &GenericTaxPage::buildNextQueued);
+    }
+    return r;
+}
+
+void GenericTaxPage::buildNextQueued()
+{
+    m_restQueued = false;
+    if (m_built >= m_sections.size())
+        return;
+    buildSection();
+    if (m_built < m_sections.size()) {
+        m_restQueued = true;
+        QTimer::singleShot(0, this, &GenericTaxPage::buildNextQueued);
+    }
 }

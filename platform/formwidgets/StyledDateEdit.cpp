@@ -18,8 +18,23 @@ StyledDateEdit::StyledDateEdit(QWidget *parent) : QDateEdit(parent)
     setSpecialValueText(QStringLiteral(" "));
     setFocusPolicy(Qt::StrongFocus);
     setDate(blankDate());
-    if (QCalendarWidget *cal = calendarWidget())
+    // The calendar is made when it is first opened, not with every editor.
+}
+
+void StyledDateEdit::watchCalendar()
+{
+    if (m_calendarWatched)
+        return;
+    if (QCalendarWidget *cal = calendarWidget()) {
         cal->installEventFilter(this);
+        m_calendarWatched = true;
+    }
+}
+
+void StyledDateEdit::mousePressEvent(QMouseEvent *e)
+{
+    watchCalendar();
+    QDateEdit::mousePressEvent(e);
 }
 
 void StyledDateEdit::setDateValue(const QDate &d)
@@ -42,6 +57,7 @@ void StyledDateEdit::wheelEvent(QWheelEvent *e)
 
 void StyledDateEdit::keyPressEvent(QKeyEvent *e)
 {
+    watchCalendar(); // the keys that open the calendar come here too
     // Deleting the whole text blanks the date; deleting part of it edits the
     // section as usual.
     if ((e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) && lineEdit()->hasSelectedText()

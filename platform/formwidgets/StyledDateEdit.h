@@ -26,5 +26,11 @@ public:
 protected:
     void wheelEvent(QWheelEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    // Watches the calendar (made here if it is not yet) before it can open.
+    void watchCalendar();
+    bool m_calendarWatched = false;
 };

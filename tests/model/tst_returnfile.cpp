@@ -277,6 +277,27 @@ private slots:
         QCOMPARE(ReturnBuilder::toBytes(*back), first);
     }
 
+    // A file written by an earlier build (and saved once more after being read,
+    // so that what reading fills in is in it), holding every form of the
+    // tables with its test values, every slip and a note: it reads whole, and
+    // saving what was read gives its bytes again (no class's record moved).
+    void storedFileRewritesSameBytes()
+    {
+        const QString path = qEnvironmentVariable("CORVELLA_TEST_DATA", CORVELLA_SOURCE_DIR "/tests/data")
+                             + "/returns/allforms.r24";
+        const QByteArray stored = fileBytes(path);
+        QVERIFY(!stored.isEmpty());
+        int result = -99;
+        Family back(CFamilyTaxData::serializeFromFile(path, result));
+        QCOMPARE(result, 0);
+        QVERIFY(back);
+        QCOMPARE(back->getTaxpayer()->forms().size(), size_t(85)); // the types the tables make in this edition
+        QCOMPARE(back->getTaxpayer()->slips().size(), size_t(SLIP_MAX) - 3);
+        QCOMPARE(back->getTaxpayer()->notes().size(), size_t(1));
+        QCOMPARE(back->getTaxpayer()->notes().front()->pNote->value("title").toString(), QString("Note été"));
+        QCOMPARE(ReturnBuilder::toBytes(*back), stored);
+    }
+
     void singleReturnSpouseRecordIsReadToItsEnd()
     {
         Family original = build("jurisdiction 15\nform 161 id=101\ndependant 2 first=Kim\nposition 0 161 101\n");

@@ -10,6 +10,7 @@
 #include "CDateField.h"
 #include "CBoolField.h"
 #include "CTaxData_Form.h"
+#include "FieldTable.h"
 
 namespace {
 const double kLargest = 999999999999.99;
@@ -34,6 +35,38 @@ public:
     CIntField m_count;
     CBoolField m_flag;
     CFloatField m_total;
+};
+
+#define TABLEFORM_FIELDS(FIELD, SECTION) \
+    SECTION("Identification") \
+    FIELD(Str, name, "", "Name", FD_None) \
+    FIELD(Date, spouseBirthDate, "", "Spouse's date of birth", FD_None) \
+    SECTION("Income") \
+    FIELD(Amt, income, "10100", "Employment income", FD_Calculated)
+
+// Declared through the shared table, with a numbered group after the table.
+class TableForm : public CTaxData_Form
+{
+public:
+    TableForm() : CTaxData_Form(FROM_FORM, 251)
+    {
+        registerFields([this](FieldTable &ft) {
+            TABLEFORM_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+            ft.addArray(credits, 3, "credit", "", "Credit amount", FD_Hidden);
+        });
+    }
+    FT_DECLARE(TABLEFORM_FIELDS)
+    CFloatField credits[3];
+};
+
+#define MORE_FIELDS(FIELD, SECTION) FIELD(Int, extra, "", "Extra", FD_None)
+
+// A class adding fields of its own to those of its base.
+class TableFormMore : public TableForm
+{
+public:
+    TableFormMore() { FT_REGISTER(MORE_FIELDS); }
+    FT_DECLARE(MORE_FIELDS)
 };
 
 QByteArray record(CTaxData_Form &f)
@@ -199,6 +232,95 @@ private slots:
         QCOMPARE(f.value(), 12.5); // a refused text changes nothing
         QVERIFY(f.fromVariant(QStringLiteral("$999,999,999,999.99")));
         QCOMPARE(f.value(), 999999999999.99);
+    }
+
+    // The reader over bytes in memory against the one over a device (QDataStream):
+    // the same values, status and position for whole, cut and malformed input.
+    void memoryReadsAsDeviceReads_data()
+    {
+        // What to read, in turn: b qint8, w quint16, i qint32, l qint64, d double, s string.
+        QTest::addColumn<QByteArray>("plan");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray("i") << QByteArray();
+        QTest::newRow("numbers") << QByteArray("bwild")
+                                 << QByteArray::fromHex("01 fffe 00010232 fffffffffffffff6 40c9641000000000");
+        QTest::newRow("cut in the double") << QByteArray("bwild")
+                                           << QByteArray::fromHex("01 fffe 00010232 fffffffffffffff6 40c96410");
+        QTest::newRow("null string") << QByteArray("si") << QByteArray::fromHex("ffffffff 00000007");
+        QTest::newRow("empty string") << QByteArray("si") << QByteArray::fromHex("00000000 00000007");
+        QTest::newRow("string") << QByteArray("si") << QByteArray::fromHex("0000000a 0041 0063 006d 0065 00e9 00000007");
+        QTest::newRow("odd string length") << QByteArray("si") << QByteArray::fromHex("00000003 004100 00000007");
+        QTest::newRow("string past the end") << QByteArray("si") << QByteArray::fromHex("00000010 0041");
+        QTest::newRow("cut in the length") << QByteArray("s") << QByteArray::fromHex("0000");
+    }
+
+    void memoryReadsAsDeviceReads()
+    {
+        QFETCH(QByteArray, plan);
+        QFETCH(QByteArray, bytes);
+        auto readAll = [&plan](MyDataStream &in) {
+            QVariantList values;
+            for (char c : plan) {
+                switch (c) {
+                case 'b': { qint8 v = 0; in >> v; values << int(v); break; }
+                case 'w': { quint16 v = 0; in >> v; values << uint(v); break; }
+                case 'i': { qint32 v = 0; in >> v; values << v; break; }
+                case 'l': { qint64 v = 0; in >> v; values << v; break; }
+                case 'd': { double v = 0; in >> v; values << v; break; }
+                case 's': { QString v; in >> v; values << v << v.isNull(); break; }
+                }
+            }
+            values << in.ok() << in.pos();
+            return values;
+        };
+        QByteArray copy = bytes;
+        QBuffer device(&copy);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        MyDataStream fromDevice(&device, false);
+        MyDataStream fromMemory(bytes);
+        const QVariantList d = readAll(fromDevice), m = readAll(fromMemory);
+        const bool ok = d.at(d.size() - 2).toBool();
+        QCOMPARE(m.at(m.size() - 2).toBool(), ok);
+        // After a failed read what was read is of no use; a whole read agrees
+        // in every value and ends at the same place.
+        if (ok)
+            QCOMPARE(m, d);
+    }
+
+    // Objects of one class share one description of their fields; each
+    // declaration points at the object's own member.
+    void fieldTableIsSharedPerClass()
+    {
+        TableFormMore a, b;
+        QCOMPARE(a.fieldCount(), 7);
+        QCOMPARE(b.fieldCount(), 7);
+        const char *names[] = {"name", "spouseBirthDate", "income", "credit01", "credit02", "credit03", "extra"};
+        const char *sections[] = {"Identification", "Identification", "Income", "Income", "Income", "Income", "Income"};
+        for (int i = 0; i < 7; ++i) {
+            const FieldDecl &da = a.fieldDecls()[size_t(i)], &db = b.fieldDecls()[size_t(i)];
+            QCOMPARE(da.name, names[i]);
+            QCOMPARE(da.section, sections[i]);
+            QVERIFY(da.name == db.name);
+            QVERIFY(da.field != db.field);
+        }
+        QVERIFY(a.findDecl("name")->field == &a.name);
+        QVERIFY(b.findDecl("credit03")->field == &b.credits[2]);
+        QVERIFY(b.findDecl("extra")->field == &b.extra);
+        // Flags as declared, and those the name implies.
+        QCOMPARE(a.findDecl("spouseBirthDate")->flags, quint32(FD_BirthDate));
+        QCOMPARE(a.findDecl("income")->flags, quint32(FD_Calculated));
+        QCOMPARE(a.findDecl("credit02")->flags, quint32(FD_Hidden));
+        QCOMPARE(QByteArray(a.findDecl("income")->line), QByteArray("10100"));
+
+        QVERIFY(b.setValue("credit02", 12.5));
+        QVERIFY(b.setValue("extra", 4));
+        QCOMPARE(b.credits[1].value(), 12.5);
+        QCOMPARE(int(b.extra), 4);
+        QCOMPARE(a.credits[1].value(), 0.0);
+        TableFormMore c;
+        MyDataStream in(record(b));
+        QVERIFY(c.Serialize(66098, CString(), in));
+        QVERIFY(!c.IsDifferent(&b));
     }
 
     void truncatedRecordFailsCleanly()

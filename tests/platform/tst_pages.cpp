@@ -186,6 +186,9 @@ public:
 
 template <typename T> T *child(QObject *o, const char *name)
 {
+    // A page builds its rows on first use.
+    if (auto *page = qobject_cast<BaseTaxPage *>(o))
+        page->ensureBuilt();
     T *w = o->findChild<T *>(QString::fromLatin1(name));
     if (!w)
         qWarning("no child %s", name);
@@ -337,7 +340,9 @@ private slots:
 
         auto *total = qobject_cast<QLineEdit *>(page->editorFor("TotalIncome"));
         QVERIFY(total && total->isReadOnly());
-        QVERIFY(!total->styleSheet().isEmpty()); // shaded
+        // Shaded: the page rules give calculated editors their own background.
+        const QImage shot = total->grab().toImage();
+        QCOMPARE(shot.pixelColor(4, shot.height() / 2), QColor(0xe9, 0xee, 0xf3));
         QSignalSpy spy(page.get(), &BaseTaxPage::signalCalc);
         total->setFocus();
         QTest::keyClicks(total, "5");

@@ -1,7 +1,8 @@
 // The main window's view and support-upload commands on a real return
 // window, offscreen: the upload sends the file as it was last saved, the
-// maximised view hides and restores the navigation pane, and a new
-// background colour reaches the navigation tree.
+// maximised view hides and restores the navigation pane, a new background
+// colour reaches the navigation tree, and the planning menu reaches the
+// window's optimiser and planner.
 #include <QtTest>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -131,6 +132,19 @@ void TestMainWindowCommandsReturn::viewCommands()
     QCOMPARE(QString(TabWndApp::getMainApp()->getConfig().BKColor), QStringLiteral("#336699"));
     QVERIFY2(w->folderView()->styleSheet().contains(QStringLiteral("background-color:#336699")),
              qPrintable(w->folderView()->styleSheet()));
+
+    // The planning menu reaches the window's own optimiser and planner: a
+    // single return is refused by the optimiser, the planner opens its dialog.
+    action("actionOptimize")->trigger();
+    QCOMPARE(CMessageHook::lastText(), QStringLiteral("Right now, optimize function is only targeted coupled tax "
+                                                      "return for married/common-law tax returns."));
+    QString planner;
+    RF::whenModal([&planner](QWidget *d) {
+        planner = QString::fromLatin1(d->metaObject()->className());
+        static_cast<QDialog *>(d)->reject();
+    });
+    action("actionTax_Planning")->trigger();
+    QCOMPARE(planner, QStringLiteral("DlgTaxPlanning"));
 
     CMessageHook::pushAnswer(QMessageBox::Yes); // discard the unsaved return
     action("actionClose_Return")->trigger();

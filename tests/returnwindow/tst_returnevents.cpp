@@ -159,7 +159,11 @@ void TestReturnEvents::paneWidthViewModeAndFont()
     w->changeFontSize(14);
     QCOMPARE(w->currentForm(), shown);
     QVERIFY(w->folderView()->styleSheet().contains(QStringLiteral("font-size:14pt")));
-    QVERIFY(RF::shownPage(w)->styleSheet().startsWith(QStringLiteral("QWidget {font-size: 14pt;")));
+    // The rebuilt page's editors are at the new size.
+    QWidget *name = RF::shownPage(w)->editorFor(QStringLiteral("firstName"));
+    QVERIFY(name);
+    name->ensurePolished();
+    QCOMPARE(name->font().pointSize(), 14);
 }
 
 QTEST_MAIN(TestReturnEvents)

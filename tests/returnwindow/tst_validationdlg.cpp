@@ -151,7 +151,7 @@ void TestValidationDlg::coupledReturnShownFromTheSpouse()
     QCOMPARE(shown[0].title, QStringLiteral("Validation Result"));
     // The spouse shown first holds the one record; the taxpayer's tab says so.
     QCOMPARE(shown[0].text, QStringLiteral("[tab] Di Couple\n------- Cross Tax Forms Validation -------\n"
-                                           " 1 - Field 36100 of Schedule 2 exceeds maximum amount allowed.\n\n"
+                                           " 1 - There is a T3 slip which has sharing percentage set to 0. Please correct the sharing percentage or remove the T3 slip.\n\n"
                                            "[tab] Cy Couple\n"
                                            "There are no validation errors found in this return, Please check spouse's side.\n"));
 }

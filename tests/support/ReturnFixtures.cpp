@@ -68,7 +68,12 @@ void ReturnFixtures::whenModal(std::function<void(QWidget *)> drive)
 BaseTaxPage *ReturnFixtures::shownPage(Form_Return *w)
 {
     auto *scroll = qobject_cast<ScrollTaxForm *>(w->tabWidget()->currentWidget());
-    return scroll ? qobject_cast<BaseTaxPage *>(scroll->getCtntWgt()) : nullptr;
+    auto *page = scroll ? qobject_cast<BaseTaxPage *>(scroll->getCtntWgt()) : nullptr;
+    // A window not shown yet has not built its page, a window just shown
+    // not all of it.
+    if (page)
+        page->ensureBuilt();
+    return page;
 }
 
 QByteArray ReturnFixtures::bytesOf(const QString &path)

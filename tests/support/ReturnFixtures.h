@@ -27,6 +27,8 @@ public:
     // Types the names into the new-return wizard's first page as a user
     // would (each field left with Tab) and picks "Single".
     static void fillWizardFirstPage(QWidget *wizardPage, const QString &first, const QString &last);
+    // The page of the current tab, built whole (a window builds a page as it
+    // is shown, its lower sections after the first paint).
     static BaseTaxPage *shownPage(Form_Return *w);
     static QByteArray bytesOf(const QString &path);
     static QString resultText(Form_Return *w);

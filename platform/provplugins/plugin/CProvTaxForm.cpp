@@ -3,7 +3,9 @@
 
 CProvTaxForm::CProvTaxForm(const ProvJurisdiction &j) : CTaxData_Form(FROM_FORM, qint16(j.s2Form)), m_j(j)
 {
-    CPROVTAXFORM_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    registerFields([this](FieldTable &ft) {
+        CPROVTAXFORM_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+    });
     ratePct = j.rate * 100.0;
     basicAmount = j.basicAmount;
 }

@@ -2,7 +2,7 @@
 // The jurisdiction's tax form (its Schedule 2 companion): the taxable income
 // taken from the T1, the simple tax on it and the credits set against it.
 #include "CTaxData_Form.h"
-#include "SlipFieldTable.h"
+#include "FieldTable.h"
 
 struct ProvJurisdiction;
 
@@ -32,7 +32,7 @@ public:
     void Calculate() override;
     void GetDisplayName(CString &out) override;
 
-    CPROVTAXFORM_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(CPROVTAXFORM_FIELDS)
 
 private:
     const ProvJurisdiction &m_j;

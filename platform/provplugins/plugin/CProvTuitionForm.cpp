@@ -4,7 +4,7 @@
 CProvTuitionForm::CProvTuitionForm(const ProvJurisdiction &j)
     : CTaxData_Form(FROM_FORM, qint16(j.s11Form)), m_j(j)
 {
-    CPROVTUITIONFORM_FIELDS(SL_REGISTER_FIELD, SL_REGISTER_SECTION)
+    FT_REGISTER(CPROVTUITIONFORM_FIELDS);
 }
 
 void CProvTuitionForm::Calculate()

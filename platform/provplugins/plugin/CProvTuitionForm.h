@@ -3,7 +3,7 @@
 // carried from earlier years (field 11001), this year's amount, the part the
 // tax form claimed and what is left for next year.
 #include "CTaxData_Form.h"
-#include "SlipFieldTable.h"
+#include "FieldTable.h"
 
 struct ProvJurisdiction;
 
@@ -25,7 +25,7 @@ public:
     void setClaimed(double v);
     void GetDisplayName(CString &out) override;
 
-    CPROVTUITIONFORM_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(CPROVTUITIONFORM_FIELDS)
 
 private:
     const ProvJurisdiction &m_j;

@@ -2,7 +2,7 @@
 // The jurisdiction's wizard record (wizard type 6): what its interview page
 // shows and carries back into the jurisdiction's forms.
 #include "CTaxData_Form.h"
-#include "SlipFieldTable.h"
+#include "FieldTable.h"
 
 #define CPROVWIZARDDATA_FIELDS(FIELD, SECTION) \
     SECTION("Provincial or territorial amounts") \
@@ -15,5 +15,5 @@ class CProvWizardData : public CTaxData_Form
 public:
     CProvWizardData();
 
-    CPROVWIZARDDATA_FIELDS(SL_DECLARE_FIELD, SL_DECLARE_SECTION)
+    FT_DECLARE(CPROVWIZARDDATA_FIELDS)
 };

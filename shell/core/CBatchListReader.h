@@ -22,4 +22,5 @@ public:
 
 private:
     QFile m_file;
+    QByteArray m_buffer;
 };

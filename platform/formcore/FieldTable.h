@@ -1,0 +1,133 @@
+#pragma once
+// The field table of a form, slip, note or wizard class: what each field is
+// (role name, CRA line or box, label, section, flags) and where it sits in the
+// object, described once per class and shared by every object of the class.
+//
+// A class lists its fields once, in a table macro of the form
+//     #define MYFORM_FIELDS(FIELD, SECTION)
+//         SECTION("Heading")
+//         FIELD(Amt, box14, "14", "Employment income", FD_None)
+// declares the members in its body with
+//     FT_DECLARE(MYFORM_FIELDS)
+// (one public member per role, named after the role) and registers them in
+// its constructor with
+//     FT_REGISTER(MYFORM_FIELDS);
+// A constructor that also registers numbered groups writes the lambda itself:
+//     registerFields([this](FieldTable &ft) {
+//         MYFORM_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+//         ft.section("Credits");
+//         ft.addArray(credits, kCredits, "credit", "", "Credit amount");
+//     });
+// The lambda runs once per class, on the first object; later objects only
+// point their declarations at their own members.
+#include "CBoolField.h"
+#include "CDateField.h"
+#include "CFieldList.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#define FT_FIELD_TYPE_Amt CFloatField
+#define FT_FIELD_TYPE_Int CIntField
+#define FT_FIELD_TYPE_Str CStringField
+#define FT_FIELD_TYPE_Date CDateField
+#define FT_FIELD_TYPE_Bool CBoolField
+
+#define FT_DECLARE_FIELD(kind, name, line, label, flags) FT_FIELD_TYPE_##kind name;
+#define FT_DECLARE_SECTION(title)
+#define FT_DECLARE(TABLE) TABLE(FT_DECLARE_FIELD, FT_DECLARE_SECTION)
+
+// Inside a registration lambda whose table parameter is named ft.
+#define FT_REGISTER_FIELD(kind, name, line, label, flags) ft.add(name, #name, line, label, flags);
+#define FT_REGISTER_SECTION(title) ft.section(title);
+#define FT_REGISTER(TABLE) registerFields([this](FieldTable &ft) { TABLE(FT_REGISTER_FIELD, FT_REGISTER_SECTION) })
+
+class FieldTable
+{
+public:
+    struct Entry
+    {
+        const char *name;
+        const char *line;
+        const char *label;
+        const char *section;
+        quint32 flags;
+        std::ptrdiff_t offset; // of the field from the object's CFieldList
+    };
+
+    // Describes the fields the build function registers on the given object
+    // (the first of its class); the section starts where the object's is.
+    template <class Build>
+    FieldTable(CFieldList &first, const char *section, Build &build) : m_base(&first), m_section(section)
+    {
+        build(*this);
+        m_base = nullptr;
+        indexNames();
+    }
+    FieldTable(const FieldTable &) = delete;
+    FieldTable &operator=(const FieldTable &) = delete;
+
+    void section(const char *title) { m_section = title; }
+    // A text field named "sin" or "...Sin" is a S.I.N. and a date field named
+    // "dateOfBirth", "dob" or "...BirthDate"/"...DateOfBirth" a date of birth,
+    // without their flags being spelled out.
+    void add(CBaseField &f, const char *name, const char *line, const char *label, quint32 flags = FD_None);
+    // The fields of a numbered group, named stem01, stem02, ... from firstIndex.
+    template <class Field>
+    void addArray(Field *fields, int count, const char *stem, const char *line, const char *label,
+                  quint32 flags = FD_None, int firstIndex = 1)
+    {
+        for (int i = 0; i < count; ++i)
+            add(fields[i], indexedName(stem, firstIndex + i), line, label, flags);
+    }
+    // The declaration flags with those the kind and name imply.
+    static quint32 impliedFlags(FieldKind kind, const char *name, quint32 flags);
+    // A lasting role name for the i-th field of a numbered group ("credit07").
+    const char *indexedName(const char *stem, int i);
+
+    const std::vector<Entry> &entries() const { return m_entries; }
+    const char *endSection() const { return m_section; }
+    // The position of the first entry of that name, -1 for none.
+    int indexOf(const char *name) const;
+
+private:
+    void indexNames();
+
+    CFieldList *m_base;
+    const char *m_section;
+    std::vector<Entry> m_entries;
+    std::deque<std::string> m_names;
+    std::unordered_map<std::string_view, int> m_index;
+};
+
+template <class Build>
+void CFieldList::registerFields(Build &&build)
+{
+    // One table per registration site, that is per class; built on the
+    // first object, thread-safe.
+    static const FieldTable table(*this, m_section, build);
+    useFieldTable(table);
+}
+
+// Last year's amounts have no place in this year's form: every amount field
+// is emptied (names, answers and dates stay).
+inline void cvClearAmounts(CFieldList &form)
+{
+    for (const FieldDecl &d : form.fieldDecls())
+        if (d.field->kind() == FK_Float)
+            d.field->clear();
+}
+
+// Presence threshold of every amount test: present from 0.009, zero below it
+// in magnitude.
+namespace SlipAmounts {
+constexpr double kPresent = 0.009;
+inline bool present(double v) { return v >= kPresent; }
+inline bool nonZero(double v) { return v >= kPresent || v <= -kPresent; }
+} // namespace SlipAmounts
