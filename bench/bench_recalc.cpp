@@ -33,8 +33,9 @@ void BM_RecalcCoupled(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(fam.Calculate(FROM_FORM, changed));
 }
-// The slip totals of one person holding 20 slips, as the income step asks
-// for them twice per person and recalculation.
+// The slip totals of one person holding 20 slips through the entry point
+// (slips recalculated, totalled, their forms ensured); a recalculation takes
+// them once per person and pass, in step 0.
 void BM_SlipTotals(benchmark::State &state)
 {
     CFamilyTaxData fam(MODE_FROM_FILE);

@@ -1,5 +1,6 @@
 #include "TDDTaxDataOnePerson.h"
 #include "CsvUtil.h"
+#include "DateUtil.h"
 #include "FileUtil.h"
 #include "HtmlUtil.h"
 #include "TaxSlipMBRentalAssistSlip.h"
@@ -22,6 +23,7 @@
 #include "TaxSlipT5007.h"
 #include "TaxSlipT5008.h"
 #include "TaxSlipT5013.h"
+#include "TddStorage.h"
 #include <mutex>
 
 CString TDDTaxDataOnePerson::m_strSetOffCodeFilePath = QStringLiteral(":/tdd/tdd/cde-elements-22b.csv");
@@ -611,4 +613,16 @@ int TDDTaxDataOnePerson::toHtml(CString &out, const char *sin, const char *updat
         out += QStringLiteral("<h3>Tax Slips, remarked as %1</h3><br>\n").arg(esc(m_slipsRemark));
     out += QLatin1String("</body>\n");
     return 0;
+}
+
+int TDDTaxDataOnePerson::saveToSqliteDB(QSqlDatabase *db, QFile *log, const std::string &sin,
+                                        const std::string &itemXml) const
+{
+    const CString time = getXMLDateTimeString(false);
+    CString html;
+    toHtml(html, sin.c_str(), time.toUtf8().constData());
+    const QByteArray t = time.toUtf8();
+    const QByteArray h = html.toUtf8();
+    const TddStoreRow row{t.constData(), itemXml.c_str(), h.constData(), m_taxYear};
+    return storeDownloadForSIN(db, log, sin.c_str(), row, false) ? 1 : 0;
 }

@@ -11,6 +11,8 @@
 #include <map>
 #include <string>
 
+class QFile;
+class QSqlDatabase;
 class TaxSlip;
 
 class TDDTaxDataOnePerson
@@ -36,6 +38,11 @@ public:
     // The HTML report of the record; out's former content is replaced. Every
     // downloaded text is escaped. 0.
     int toHtml(CString &out, const char *sin, const char *updateTime) const;
+
+    // Stores the download under the S.I.N. (tb_taxpayers, tb_taxdata) with
+    // its HTML report, replacing the person's earlier download in one
+    // transaction. 1 stored, 0 not (the earlier download is then kept).
+    int saveToSqliteDB(QSqlDatabase *db, QFile *log, const std::string &sin, const std::string &itemXml) const;
 
     // The set-off code table: program abbreviation to telephone text.
     static void InitSetOffCodeMap();

@@ -97,12 +97,12 @@ int TaxSlipT4::copyToSlipData(CTaxData_Form *slip)
     TAXSLIP_COPY_BOX(s, 22);
     // Boxes 24 and 26 count as entered only when the download holds them.
     const double box24 = getNumberedBoxValue("24");
-    if (SlipAmounts::present(box24)) {
+    if (isPresent(box24)) {
         s->box24 = box24;
         s->ind24 = 1;
     }
     const double box26 = getNumberedBoxValue("26");
-    if (SlipAmounts::present(box26)) {
+    if (isPresent(box26)) {
         s->box26 = box26;
         s->ind26 = 1;
     }

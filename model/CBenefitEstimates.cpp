@@ -155,7 +155,7 @@ bool CBenefitEstimates::maySchedule6NeededV2(IndividualTaxData &p)
         maxN = disabled ? (family ? 46997 : 37044) : (family ? 42197 : 32244);
         break;
     }
-    return w - minW >= 0.009 && maxN - n >= 0.009;
+    return isPresent(w - minW) && isPresent(maxN - n);
 }
 
 bool CBenefitEstimates::familyMaySchedule6Needed(const CFamilyTaxData &family)

@@ -74,7 +74,7 @@ void CCalcFederal::step3()
         t->CalculateFedTax1stStep();
         sch11->taxFigure = t->taxOnTaxableIncome.value();
         // The figure of the previous pass decides which rule applies.
-        double income = sch11->incomeFigure <= 55867 + 0.009 ? t->taxableIncome.value()
+        double income = sch11->incomeFigure <= 55867 + kPresentAmount ? t->taxableIncome.value()
                                                               : sch11->taxFigure / P::kLowestRate;
         if (m_p.GetFormData(FORM_T1206, false))
             income += t->splitIncome2;
@@ -243,7 +243,7 @@ void CCalcFederal::federalTax()
         t2203->CalculatePage2();
     }
     t->basicFederalTaxProv = t->basicFederalTax.value();
-    if (m_p.getProvince() == PROV_QC && t691 && present(t691->minimumTax))
+    if (m_p.getProvince() == PROV_QC && t691 && isPresent(t691->minimumTax))
         t->basicFederalTaxProv = t691->minimumTax.value();
     if (!t2203)
         t->CalculateLine440ByWorkSheet();
@@ -268,7 +268,7 @@ void CCalcFederal::federalTax()
         t691->regularTax = t->federalTaxAfterForeign.value();
         t691->CalculateToLine95();
     }
-    const bool minimumTax = t691 && present(t691->minimumTax);
+    const bool minimumTax = t691 && isPresent(t691->minimumTax);
     t->minimumTaxAmount = t691 ? t691->minimumTax.value() : 0.0;
     if (t2038) {
         t2038->minimumTaxFigure = t691 ? t691->minimumTax.value() : 0.0;
@@ -294,7 +294,7 @@ void CCalcFederal::federalTax()
     if (t691) {
         t691->regularTax = t->line41700.value();
         t691->CalculateToEnd();
-        t->t691Needed = (presentAbs(t691->minimumTax) && presentAbs(t691->additionalTax)) ? 1.0 : 0.0;
+        t->t691Needed = (isNonZero(t691->minimumTax) && isNonZero(t691->additionalTax)) ? 1.0 : 0.0;
     }
 
     if (auto *t1172 = form<TaxData_T1172New>(FORM_T1172)) {

@@ -62,7 +62,7 @@ void CCalcFinish::step5(bool isSpouse)
     if (auto *sch6 = form<TaxData_Sch6>(FORM_SCH6)) {
         sch6->jurisdiction = int(t->getMainTaxProvince());
         auto *sch11 = form<TaxData_Sch11>(FORM_SCH11);
-        if (sch11 && sch6->firstFlag != 0 && sch11->fullTimeMonths - 3 >= 0.009)
+        if (sch11 && sch6->firstFlag != 0 && isPresent(sch11->fullTimeMonths - 3))
             sch6->notFullTimeStudent = 0;
         sch6->Calculate01();
         t->canadaWorkersBenefit = sch6->basicAmount.value();
@@ -149,7 +149,7 @@ void CCalcFinish::lossCarryBack()
             + t->cppEnhancedDeduction + t->socialBenefitsRepayment + t->supportPaid + t->fhsaDeduction
             + t->splitPensionDeduction;
     auto *sch3 = form<TaxData_Sch3>(FORM_SCH3);
-    t1a->capitalLoss = (sch3 && sch3->netGain < 0.009) ? sch3->netCapitalLoss.value() : 0.0;
+    t1a->capitalLoss = (sch3 && !isPresent(sch3->netGain)) ? sch3->netCapitalLoss.value() : 0.0;
     t1a->Calculate01();
 }
 

@@ -1,4 +1,5 @@
 #include "CCalcHelpers.h"
+#include <utility>
 #include "TaxParams2024.h"
 #include "CPostCodeInfo.h"
 #include "CProvincialTaxManager.h"
@@ -24,10 +25,8 @@
 using P = TaxParams2024;
 
 namespace {
-inline bool present(double v) { return v >= 0.009; }
-inline bool nonZero(double v) { return std::fabs(v) >= 0.009; }
 // Half away from zero; a value of magnitude below 0.009 counts as positive.
-inline double roundDollars(double v) { return v <= -0.009 ? -std::floor(-v + 0.5) : std::floor(v + 0.5); }
+inline double roundDollars(double v) { return isPresent(-v) ? -std::floor(-v + 0.5) : std::floor(v + 0.5); }
 
 template <class T> T *formOf(IndividualTaxData &p, ENUMTYPE_FORM type)
 {
@@ -35,7 +34,7 @@ template <class T> T *formOf(IndividualTaxData &p, ENUMTYPE_FORM type)
 }
 template <class T, class F> void eachForm(IndividualTaxData &p, ENUMTYPE_FORM type, F fn)
 {
-    for (auto *it : p.forms())
+    for (auto *it : std::as_const(p).forms())
         if (it->type == type)
             if (auto *f = dynamic_cast<T *>(it->pForm))
                 fn(*f);
@@ -62,20 +61,20 @@ double statementAmount(STRUCT_FORMDATA_ITEM_2004 *it)
         break;
     default: break;
     }
-    return present(v) ? v : 0.0;
+    return isPresent(v) ? v : 0.0;
 }
 } // namespace
 
 double CCalcHelpers::cppEarningsQuebec(double cap)
 {
     auto *cpt20 = formOf<TaxData_CPT20_New>(m_p, FORM_CPT20);
-    const bool elected = cpt20 && present(cpt20->electedIncome);
+    const bool elected = cpt20 && isPresent(cpt20->electedIncome);
     double sum = 0;
     eachT4(m_p, [&](TaxData_Slip_T4 &s) {
         if (int(s.province) != PROV_QC)
             return;
         double c = 0;
-        if (present(s.box16))
+        if (isPresent(s.box16))
             c = 0;
         else if (!int(s.cppExempt))
             c = s.box26;
@@ -92,7 +91,7 @@ double CCalcHelpers::cppEarnings()
     eachT4(m_p, [&](TaxData_Slip_T4 &s) {
         if (int(s.province) != PROV_QC)
             sum += int(s.cppExempt) ? 0.0 : double(s.box26);
-        else if (present(s.box16) && !nonZero(s.box17))
+        else if (isPresent(s.box16) && !isNonZero(s.box17))
             sum += s.box26;
     });
     return sum;
@@ -168,7 +167,7 @@ void CCalcHelpers::t2209FromFedToProv()
         f.provForeignIncome = double(f.foreignNonBusinessIncome);
         f.provTaxPaid = double(f.foreignTaxPaid);
         f.provNetIncome = double(f.netIncome);
-        f.provTaxBase = t691 && nonZero(t691->provincialBase1) ? double(t691->provincialBase2) : double(f.taxBase);
+        f.provTaxBase = t691 && isNonZero(t691->provincialBase1) ? double(t691->provincialBase2) : double(f.taxBase);
     });
 }
 
@@ -180,7 +179,7 @@ void CCalcHelpers::t2209List(std::list<TaxData_T2209_2036 *> &out)
 double CCalcHelpers::selfEmploymentIncome()
 {
     double sum = 0;
-    for (auto *it : m_p.forms()) {
+    for (auto *it : std::as_const(m_p).forms()) {
         if (it->type == FORM_T5013) {
             if (auto *f = dynamic_cast<CTaxData_T5013 *>(it->pForm))
                 sum += f->GetTotalNonLossNetIncome(); // whatever its sign
@@ -198,7 +197,7 @@ double CCalcHelpers::selfEmploymentBeyondLines(double amount)
     if (t1)
         for (double v : {double(t1->netBusiness), double(t1->netProfessional), double(t1->netCommission),
                          double(t1->netFarming), double(t1->netFishing)})
-            if (present(v))
+            if (isPresent(v))
                 s += v;
     return std::max(0.0, amount - s);
 }
@@ -209,11 +208,11 @@ double CCalcHelpers::earnedIncomeForT778()
     if (!t1)
         return 0;
     double sum = t1->employmentIncome + t1->otherEmploymentIncome;
-    if (present(t1->netPartnershipIncome))
+    if (isPresent(t1->netPartnershipIncome))
         sum += t1->netPartnershipIncome;
-    for (auto *it : m_p.forms()) {
+    for (auto *it : std::as_const(m_p).forms()) {
         if (it->type == FORM_T2125 || it->type == FORM_T2125_COMMISSION) {
-            if (auto *f = dynamic_cast<TaxData_T2125_New *>(it->pForm); f && present(f->netBusinessIncome))
+            if (auto *f = dynamic_cast<TaxData_T2125_New *>(it->pForm); f && isPresent(f->netBusinessIncome))
                 sum += f->netBusinessIncome;
         } else if (it->type != FORM_T5013) {
             sum += statementAmount(it);
@@ -242,12 +241,12 @@ void CCalcHelpers::t2203BusinessIncome()
         return;
     t2203->incomeField = t1->netIncome + t1->splitIncome;
     t2203->resetBusiIncFromAllProvs();
-    const double partnership = present(t1->netPartnershipIncome) ? double(t1->netPartnershipIncome) : 0.0;
+    const double partnership = isPresent(t1->netPartnershipIncome) ? double(t1->netPartnershipIncome) : 0.0;
     t2203->addBusiInc(ENUMTYPE_PROVINCE(m_p.getProvince()), partnership);
     t2203->businessIncome = t1->netBusiness + t1->netProfessional + t1->netCommission + t1->netFarming
                             + t1->netFishing + partnership;
     CPostCodeInfo *pc = CPostCodeInfo::GetInstance();
-    for (auto *it : m_p.forms()) {
+    for (auto *it : std::as_const(m_p).forms()) {
         QString code;
         double net = 0;
         if (auto *f = it->type == FORM_T2042 ? dynamic_cast<TaxData_T2042New *>(it->pForm) : nullptr) {
@@ -359,19 +358,19 @@ void CCalcHelpers::minimumTaxMarkers()
         return;
     auto *t691 = formOf<TaxData_T691New>(m_p, FORM_T691);
     const double net = t1->netRental;
-    bool r = net <= -0.009 || (!nonZero(net) && nonZero(t1->grossRental));
-    if (!r && present(net) && m_p.HasForm(FORM_FED_WORKSHEET) && present(t1->carryingCharges))
+    bool r = isPresent(-net) || (!isNonZero(net) && isNonZero(t1->grossRental));
+    if (!r && isPresent(net) && m_p.HasForm(FORM_FED_WORKSHEET) && isPresent(t1->carryingCharges))
         r = true;
     if (r && !t691) {
-        if (!nonZero(t1->t691Needed))
+        if (!isNonZero(t1->t691Needed))
             t1->t691Needed = 1.0;
         return;
     }
     if (!t691)
         return;
-    if (r && !nonZero(t691->rentalAmount))
+    if (r && !isNonZero(t691->rentalAmount))
         t691->rentalMarker = 1.0;
-    if (present(t1->capitalGainsDeduction - t1->t2048Deduction) && !nonZero(t691->matchingAmount))
+    if (isPresent(t1->capitalGainsDeduction - t1->t2048Deduction) && !isNonZero(t691->matchingAmount))
         t691->secondMarker = 1.0;
 }
 

@@ -1,4 +1,5 @@
 #include "CCalcIncome.h"
+#include <utility>
 #include "TaxParams2024.h"
 #include "CTaxData_T2205.h"
 #include "CTaxData_T2222.h"
@@ -49,7 +50,7 @@ using P = TaxParams2024;
 #include <algorithm>
 #include <cmath>
 
-int CCalcIncome::run(bool fromWizard, int changedType)
+int CCalcIncome::run(bool fromWizard, int changedType, const STRUCT_SLIPDATA_CALCULATION &totals)
 {
     TaxData_T1New *t = t1();
     if (!t)
@@ -60,9 +61,6 @@ int CCalcIncome::run(bool fromWizard, int changedType)
     if (prov >= 0 && prov < PROV_INFO_COUNT)
         t->jurisdictionName = Global_Provs_Info[prov].name;
 
-    STRUCT_SLIPDATA_CALCULATION totals;
-    std::set<ENUMTYPE_FORM> needed;
-    m_p.PrepareSlipsBeforeCalculate(totals, needed);
     int added = slipIncome(totals);
 
     if (fromWizard) {
@@ -94,7 +92,7 @@ void CCalcIncome::nonResidentSchedules()
 void CCalcIncome::resetPass()
 {
     const ENUMTYPE_PROVINCE prov = ENUMTYPE_PROVINCE(m_p.getProvince());
-    for (STRUCT_FORMDATA_ITEM_2004 *it : m_p.forms())
+    for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms())
         if (it->pForm) {
             it->pForm->CalculatePass();
             it->pForm->setMainTaxProvince(prov);
@@ -196,7 +194,7 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
         t936->investmentIncome = s.dT3Box30;
     }
     t->otherIncome += s.dT3Box26Net + s.dT3Box22;
-    if (present(s.dT3Box31 - 10000))
+    if (isPresent(s.dT3Box31 - 10000))
         t->otherIncome += s.dT3Box31 - 10000;
     t->eligiblePensionIncome += s.dT3Box23;
     if (t2209) {
@@ -229,7 +227,7 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
     t->indicator8Flag = s.bT4Ind8 ? 1 : 0;
 
     // Form T90 for income exempt under the Indian Act.
-    const bool t90Needed = present(s.dT4Box71) || t->exemptIncomeFlag != 0;
+    const bool t90Needed = isPresent(s.dT4Box71) || t->exemptIncomeFlag != 0;
     if (t90Needed && !m_p.HasForm(FORM_T90)) {
         m_p.GetFormData(FORM_T90, true);
         ++added;
@@ -242,7 +240,7 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
 
     t->cppContributionsDeducted = s.dT4Box16;
     t->qppContributionsDeducted = s.dT4Box17;
-    t->noCppFlag = (!present(s.dT4Box16) && std::fabs(s.dT4Box26NonQPP) < 0.009) ? 1 : 0;
+    t->noCppFlag = (!isPresent(s.dT4Box16) && !isNonZero(s.dT4Box26NonQPP)) ? 1 : 0;
     if (sch13 && sch13->ownIndicator == 0)
         sch13->insurableEarnings = s.dT4Box24;
     if (t2222) {
@@ -263,7 +261,7 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
             auto *t4 = dynamic_cast<TaxData_Slip_T4 *>(it->pSlip);
             if (!t4 || n > 6)
                 continue;
-            const double a = std::fabs(t4->box14) < 0.009 ? t4->box26.value() : t4->box14.value();
+            const double a = !isNonZero(t4->box14) ? t4->box26.value() : t4->box14.value();
             cpt20->setEntryN(n, a, t4->box26, t4->box16, t4->box16A);
         }
     }
@@ -272,9 +270,9 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
 
     // CPP or QPP: QPP wins when both are present.
     t->cppQppIndicator = 0;
-    if (present(s.dT4Box26QPP) || present(s.dT4Box17) || present(s.dT4Box17A))
+    if (isPresent(s.dT4Box26QPP) || isPresent(s.dT4Box17) || isPresent(s.dT4Box17A))
         t->cppQppIndicator = 2;
-    else if (present(s.dT4Box26NonQPP) || present(s.dT4Box16) || present(s.dT4Box16A))
+    else if (isPresent(s.dT4Box26NonQPP) || isPresent(s.dT4Box16) || isPresent(s.dT4Box16A))
         t->cppQppIndicator = 1;
     if (t->cppQppIndicator == 1 && !m_p.HasForm(FORM_SCH8)) {
         m_p.GetFormData(FORM_SCH8, true);
@@ -283,7 +281,7 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
         m_p.GetFormData(FORM_RC381, true);
         ++added;
     }
-    const int employmentFlag = presentAbs(t->employmentIncome) ? 1 : 0;
+    const int employmentFlag = isNonZero(t->employmentIncome) ? 1 : 0;
     const int t4Kind = (s.bT4Kind0 || s.bT4Kind1 || s.bT4Kind2) ? 1 : 0;
     if (auto *rc381 = form<TaxData_RC381>(FORM_RC381)) {
         rc381->employmentFlag = employmentFlag;
@@ -319,7 +317,7 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
     t->qppEmploymentFlag = 0;
     if (t2204)
         t2204->qppFlag = 0;
-    if (present(s.dT4Box14Quebec) || present(s.dT4Box17) || present(s.dT4Box17A)) {
+    if (isPresent(s.dT4Box14Quebec) || isPresent(s.dT4Box17) || isPresent(s.dT4Box17A)) {
         t->qppEmploymentFlag = 1;
         if (t2204)
             t2204->qppFlag = 1;
@@ -332,7 +330,7 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
     auto *t1212 = form<TaxData_T1212New>(FORM_T1212);
     if (t1212)
         t->employmentIncome += t1212->employmentAmount;
-    if (presentAbs(t->oasPension) || presentAbs(t->eiBenefits) || (t1212 && presentAbs(t1212->optionAmount)))
+    if (isNonZero(t->oasPension) || isNonZero(t->eiBenefits) || (t1212 && isNonZero(t1212->optionAmount)))
         ensure(FORM_FED_WORKSHEET);
     wsd1 = form<TaxData_WS_D1>(FORM_FED_WORKSHEET);
     if (wsd1)
@@ -402,14 +400,14 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
 
     // PRPP.
     t->prppPriorYearContributions = s.dPRPPEmployeePrior;
-    if (present(s.dPRPPEmployeeCurrent) || present(s.dPRPPEmployeeCurrentExempt))
+    if (isPresent(s.dPRPPEmployeeCurrent) || isPresent(s.dPRPPEmployeeCurrentExempt))
         ensure(FORM_SCH7);
     sch7 = form<TaxData_Sch7>(FORM_SCH7);
     if (sch7) {
         sch7->prppEmployee = s.dPRPPEmployeeCurrent;
         sch7->prppExemptIncome = s.dPRPPEmployeeCurrentExempt;
     }
-    if (present(s.dPRPPEmployeePriorExempt) || present(s.dPRPPEmployer))
+    if (isPresent(s.dPRPPEmployeePriorExempt) || isPresent(s.dPRPPEmployer))
         ensure(FORM_RC383);
     if (auto *rc383 = form<TaxData_RC383>(FORM_RC383)) {
         if (s.dT4Box71 > rc383->exemptIncome)
@@ -506,7 +504,7 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
     }
     t->fhsaIncome = s.dFHSABox22 + s.dFHSABox26Ind1Clear;
     t->fhsaIncome2 = s.dFHSABox24 + s.dFHSABox26Ind1Set + s.dFHSABox28;
-    if (present(s.dFHSABox30)) {
+    if (isPresent(s.dFHSABox30)) {
         t->incomeTaxWithheldOn += s.dFHSABox28 + s.dFHSABox24 + s.dFHSABox22 + s.dFHSABox26Ind1Clear
             + s.dFHSABox26Ind1Set;
         t->taxDeducted += s.dFHSABox30;
@@ -538,10 +536,10 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
 
     // Tuition slips on Schedule 11.
     if (auto *sch11 = form<TaxData_Sch11>(FORM_SCH11)) {
-        if ((present(s.dT2202PartTimeMonths) && sch11->overrideMonths == 0)
+        if ((isPresent(s.dT2202PartTimeMonths) && sch11->overrideMonths == 0)
             || s.dT2202PartTimeMonths > sch11->partTimeMonths)
             sch11->partTimeMonths = s.dT2202PartTimeMonths;
-        if ((present(s.dT2202FullTimeMonths) && sch11->overrideFees == 0)
+        if ((isPresent(s.dT2202FullTimeMonths) && sch11->overrideFees == 0)
             || s.dT2202FullTimeMonths > sch11->fullTimeMonths)
             sch11->fullTimeMonths = s.dT2202FullTimeMonths;
         const double fees = s.dT2202FeesWithPartTime + s.dT2202FeesWithoutPartTime;
@@ -686,7 +684,7 @@ void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
         t->supporting55320 = 0.0;
     }
 
-    for (STRUCT_FORMDATA_ITEM_2004 *it : m_p.forms()) {
+    for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms()) {
         if (it->type != FORM_T776)
             continue;
         t->rentalStatements = t->rentalStatements + 1;
@@ -703,7 +701,7 @@ void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
         t->runningRental += r->getNetIncome() - before;
     }
 
-    for (STRUCT_FORMDATA_ITEM_2004 *it : m_p.forms()) {
+    for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms()) {
         if (it->type == FORM_T1163) {
             t->farmingStatements = t->farmingStatements + 1;
             if (auto *f = dynamic_cast<TaxData_T1163New *>(it->pForm)) {
@@ -718,7 +716,7 @@ void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
             }
         }
     }
-    for (STRUCT_FORMDATA_ITEM_2004 *it : m_p.forms()) {
+    for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms()) {
         if (it->type == FORM_T2042) {
             t->farmingStatements = t->farmingStatements + 1;
             if (auto *f = dynamic_cast<TaxData_T2042New *>(it->pForm)) {
@@ -735,7 +733,7 @@ void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
     // Restricted farm loss.
     const double loss = t->farmingLossAccumulator;
     const double full = P::kRestrictedFarmLossFull;
-    if (loss >= -full || loss > -full - 0.009 || t->restrictedFarmLoss == 0) {
+    if (loss >= -full || loss > -full - kPresentAmount || t->restrictedFarmLoss == 0) {
         t->restrictedFarmLoss = 0;
         t->netFarming = CFloatField(loss);
     } else if (loss <= -(full + (P::kRestrictedFarmLossMax - full) * 2)) {
@@ -747,7 +745,7 @@ void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
             t->netFarming = limited;
     }
 
-    for (STRUCT_FORMDATA_ITEM_2004 *it : m_p.forms()) {
+    for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms()) {
         if (it->type != FORM_T2121)
             continue;
         t->fishingStatements = t->fishingStatements + 1;
@@ -766,7 +764,7 @@ void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
     // Commission statements, then business and professional statements.
     for (int pass = 0; pass < 2; ++pass) {
         const ENUMTYPE_FORM type = pass == 0 ? FORM_T2125_COMMISSION : FORM_T2125;
-        for (STRUCT_FORMDATA_ITEM_2004 *it : m_p.forms()) {
+        for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms()) {
             if (it->type != type)
                 continue;
             if (pass == 0)
@@ -813,7 +811,7 @@ void CCalcIncome::capitalGainsAndDividends()
 {
     TaxData_T1New *t = t1();
     double totalA = 0, totalB = 0;
-    for (STRUCT_FORMDATA_ITEM_2004 *it : m_p.forms()) {
+    for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms()) {
         if (it->type != FORM_T2091 && it->type != FORM_T2091_2)
             continue;
         auto *d = dynamic_cast<TaxData_T2091 *>(it->pForm);
@@ -827,7 +825,7 @@ void CCalcIncome::capitalGainsAndDividends()
         else
             totalB += d->getGain();
     }
-    if (presentAbs(totalA + totalB))
+    if (isNonZero(totalA + totalB))
         ensure(FORM_SCH3);
 
     auto *t2017 = form<TaxData_T2017New>(FORM_T2017);
@@ -854,9 +852,9 @@ void CCalcIncome::capitalGainsAndDividends()
         sch3->CalculateTaxableCapGain();
         // The schedule's net figure: the taxable part of a gain, or minus the
         // allowable part of a net loss.
-        const double net = sch3->netGain >= 0.009 ? sch3->taxableCapitalGains.value() : -sch3->netCapitalLoss;
+        const double net = isPresent(sch3->netGain) ? sch3->taxableCapitalGains.value() : -sch3->netCapitalLoss;
         const double gains = net + t->sharedCapitalGainAdjustment;
-        t->taxableCapitalGains = (gains < 0.009 && !t->IsDeceased()) ? 0.0 : gains;
+        t->taxableCapitalGains = (!isPresent(gains) && !t->IsDeceased()) ? 0.0 : gains;
         t->mortgageForeclosure = sch3->getMortgageForClosureAndConditionSale();
     }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Step 1 of one person's calculation: every form reset, the slip totals
-// carried into the T1 and its schedules, the forms the slips call for, CPP or
-// QPP, then the income statements, capital gains, dividends and the
+// carried into the T1 and its schedules, CPP or QPP, then the income statements, capital gains, dividends and the
 // spousal-plan withdrawal.
 #include "CCalcStepBase.h"
 
@@ -12,7 +11,8 @@ class CCalcIncome : public CCalcStepBase
 public:
     using CCalcStepBase::CCalcStepBase;
     // The number of forms counted as added: Form T90 and Schedule 8 or RC381.
-    int run(bool fromWizard, int changedType);
+    // The slip totals are those of the pass (step 0 took them).
+    int run(bool fromWizard, int changedType, const STRUCT_SLIPDATA_CALCULATION &totals);
 
 private:
     void nonResidentSchedules();

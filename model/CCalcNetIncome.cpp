@@ -68,19 +68,16 @@ int CCalcNetIncome::qppMonths(int age, int birthMonth, const QDate &death, int e
     return std::clamp(r, 0, 12);
 }
 
-void CCalcNetIncome::run()
+void CCalcNetIncome::run(const STRUCT_SLIPDATA_CALCULATION &s)
 {
     TaxData_T1New *t = t1();
     if (!t)
         return;
-    STRUCT_SLIPDATA_CALCULATION s;
-    std::set<ENUMTYPE_FORM> needed;
-    m_p.PrepareSlipsBeforeCalculate(s, needed);
     t->CalculateTotalIncome(true);
     deductionForms(s.dT4Box14);
     t->slipTotalDeduction = s.dT1204Box82 + s.dT1204Box84;
     pensionPlan(s.dT4Box14, int(s.dT4APBox21Max), int(s.dT4APBox23Max), s.dT4Box17 + s.dT4Box17A);
-    netIncomeForms();
+    netIncomeForms(s);
 }
 
 void CCalcNetIncome::deductionForms(double t4Box14)
@@ -103,7 +100,7 @@ void CCalcNetIncome::deductionForms(double t4Box14)
         for (double v : {t->netPartnershipIncome.value(), t->netRental.value(), t->netBusiness.value(),
                          t->netProfessional.value(), t->netCommission.value(), t->netFarming.value(),
                          t->netFishing.value()})
-            if (present(v))
+            if (isPresent(v))
                 earned += v;
         t929->earnedIncome = earned;
         t929->Calculate01();
@@ -323,10 +320,10 @@ void CCalcNetIncome::pensionPlan(double t4Box14, int disabilityMonths, int retir
         t->cppOverpayment = 0.0;
         t->eiOverpayment = 0.0;
     }
-    t->noQppFlag = (present(qppTotal) || prov == PROV_QC) ? 0 : 1;
+    t->noQppFlag = (isPresent(qppTotal) || prov == PROV_QC) ? 0 : 1;
 }
 
-void CCalcNetIncome::netIncomeForms()
+void CCalcNetIncome::netIncomeForms(const STRUCT_SLIPDATA_CALCULATION &slips)
 {
     TaxData_T1New *t = t1();
     m_p.CalculateT2209Adjust15Percent();
@@ -374,10 +371,7 @@ void CCalcNetIncome::netIncomeForms()
         t->rc268Amount = rc268->deduction.value();
     }
     if (auto *rc269 = form<TaxData_RC269>(FORM_RC269)) {
-        STRUCT_SLIPDATA_CALCULATION s;
-        std::set<ENUMTYPE_FORM> needed;
-        m_p.PrepareSlipsBeforeCalculate(s, needed);
-        rc269->t4Box26Total = s.dT4Box26;
+        rc269->t4Box26Total = slips.dT4Box26;
         rc269->cppAmount1 = t->cppEmploymentCredit.value();
         rc269->cppAmount2 = t->cppEnhancedDeduction.value();
         rc269->Calculate01();

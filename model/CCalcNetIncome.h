@@ -4,11 +4,14 @@
 // taxable income.
 #include "CCalcStepBase.h"
 
+struct STRUCT_SLIPDATA_CALCULATION;
+
 class CCalcNetIncome : public CCalcStepBase
 {
 public:
     using CCalcStepBase::CCalcStepBase;
-    void run();
+    // The slip totals are those of the pass (step 0 took them).
+    void run(const STRUCT_SLIPDATA_CALCULATION &slips);
 
     // Months of the year that count for CPP (0 below 18 and above 70) and for
     // QPP (0 below 18), less the excluded months.
@@ -18,5 +21,5 @@ public:
 private:
     void deductionForms(double t4Box14);
     void pensionPlan(double t4Box14, int disabilityMonths, int retirementMonths, double qppTotal);
-    void netIncomeForms();
+    void netIncomeForms(const STRUCT_SLIPDATA_CALCULATION &slips);
 };

@@ -1,4 +1,5 @@
 #include "CCalcPrepare.h"
+#include <utility>
 #include "CCalcSettings.h"
 #include "CTaxData_T1DD.h"
 #include "DateUtil.h"
@@ -122,6 +123,23 @@ int CCalcPrepare::step0(bool fromWizard, int changedType)
     return added;
 }
 
+std::optional<CSlipTotals> CCalcPrepare::prepareSlips()
+{
+    if (!t1())
+        return std::nullopt;
+    CSlipTotals::recalculateSlips(m_p);
+    std::optional<CSlipTotals> totals = CSlipTotals::of(m_p);
+    createSlipForms(totals->forms());
+    return totals;
+}
+
+void CCalcPrepare::createSlipForms(const std::vector<ENUMTYPE_FORM> &forms)
+{
+    for (ENUMTYPE_FORM type : forms)
+        if (!m_p.HasForm(type))
+            m_p.NewFormDataItem(type, m_p.GetNextUniqueID(), true, 0, true);
+}
+
 int CCalcPrepare::autoAddRelatedForm(ENUMTYPE_FORM federal)
 {
     const ENUMTYPE_FORM related = m_p.getProvMgrs().FindRelatedForm1(federal);
@@ -189,7 +207,7 @@ void CCalcPrepare::exchangeDataBeforeCalc(bool fromWizard, int changedType)
 void CCalcPrepare::calculateT1159()
 {
     const auto prov = ENUMTYPE_PROVINCE(m_p.getProvince());
-    for (auto *it : m_p.forms()) {
+    for (auto *it : std::as_const(m_p).forms()) {
         if (!it->pForm)
             continue;
         it->pForm->CalculatePass();
@@ -213,7 +231,7 @@ void CCalcPrepare::calculateT1159()
     else if (TaxData_T1New *t = t1())
         owner = CString(t->firstName) + " " + CString(t->lastName);
     double gross = 0, net = 0;
-    for (auto *it : m_p.forms()) {
+    for (auto *it : std::as_const(m_p).forms()) {
         auto *t776 = it->type == FORM_T776 ? dynamic_cast<TaxData_T776New *>(it->pForm) : nullptr;
         if (!t776)
             continue;

@@ -1,8 +1,12 @@
 #pragma once
 // The preamble every calculation step of one person runs, step 0 (getting the
 // return ready: related forms, plug-in hand-over, identity, preparer and
-// banking copies), the automatic-form rules and the T1159-only calculation.
+// banking copies, and the slips made ready for the pass), the automatic-form
+// rules and the T1159-only calculation.
+#include "CSlipTotals.h"
 #include "IndividualTaxData.h"
+#include <optional>
+#include <vector>
 
 class TaxData_T1New;
 
@@ -15,6 +19,12 @@ public:
     // calculated here) and for a step above 6.
     bool preamble(int step);
     int step0(bool fromWizard, int changedType);
+    // The last part of step 0: every slip recalculated, the slips totalled
+    // once for the pass and the forms they call for created (not counted as
+    // added). Nothing without a T1: the later steps do not run either.
+    std::optional<CSlipTotals> prepareSlips();
+    // Creates each form of the list that the person holds none of, in order.
+    void createSlipForms(const std::vector<ENUMTYPE_FORM> &forms);
 
     int autoAddSomeForms();
     int autoAddRelatedForm(ENUMTYPE_FORM federal);

@@ -1,4 +1,5 @@
 #include "CCalcStepBase.h"
+#include <utility>
 #include "FormTypes.h"
 #include "TaxData_T1New.h"
 
@@ -10,7 +11,7 @@ TaxData_T1New *CCalcStepBase::t1() const
 std::list<CTaxData_Form *> CCalcStepBase::formsOf(ENUMTYPE_FORM type) const
 {
     std::list<CTaxData_Form *> out;
-    for (STRUCT_FORMDATA_ITEM_2004 *it : m_p.forms())
+    for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms())
         if (it->type == type && it->pForm)
             out.push_back(it->pForm);
     return out;
@@ -22,7 +23,7 @@ bool CCalcStepBase::removeAll(ENUMTYPE_FORM type)
     // Look the list up again after every removal: the removal frees the item.
     for (;;) {
         CTaxData_Form *found = nullptr;
-        for (STRUCT_FORMDATA_ITEM_2004 *it : m_p.forms())
+        for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms())
             if (it->type == type && it->pForm) {
                 found = it->pForm;
                 break;

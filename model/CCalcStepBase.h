@@ -1,8 +1,10 @@
 #pragma once
 // What the calculation steps of one person share: the person, the T1, the
 // lookup of a single form of a type (several of one type count as missing;
-// nothing is created) and the amount tests of the calculation.
+// nothing is created) and the amount helpers of the calculation (the presence
+// test is NumberUtil's isPresent / isNonZero).
 #include "IndividualTaxData.h"
+#include "NumberUtil.h"
 
 class TaxData_T1New;
 
@@ -26,8 +28,6 @@ public:
     // Creates the form when the return holds none of the type.
     void ensure(ENUMTYPE_FORM type);
 
-    static bool present(double v) { return v >= 0.009; }
-    static bool presentAbs(double v) { return v >= 0.009 || v <= -0.009; }
     static double pos(double v) { return v > 0 ? v : 0; }
     // "First Last" as the forms that print the person's name take it.
     CString personName() const;

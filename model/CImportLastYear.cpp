@@ -48,7 +48,7 @@ bool CImportLastYear::isRemovedType(int type)
 
 bool CImportLastYear::isMovingAmountCarried(double amount)
 {
-    return amount >= 0.009 && 20000.0 - amount >= 0.009;
+    return isPresent(amount) && isPresent(20000.0 - amount);
 }
 
 void CImportLastYear::importPerson(IndividualTaxData &p, const STRUCT_IMPORT_LASTYEAR_PARAM *param)

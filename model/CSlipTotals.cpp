@@ -31,16 +31,21 @@
 #include <cmath>
 
 namespace {
-// Present from 0.009; zero below that in magnitude.
-inline bool present(double v) { return v >= 0.009; }
-inline bool nonZero(double v) { return std::fabs(v) >= 0.009; }
-
 struct Walk
 {
     STRUCT_SLIPDATA_CALCULATION &t;
-    TaxData_T1New *t1;
+    std::vector<ENUMTYPE_FORM> &forms;
+    // The person is 65 or older (from the T1; false without one).
+    const bool older65;
 
-    bool over65() const { return t1 && t1->IsAgeNotUnder65(); }
+    bool over65() const { return older65; }
+
+    // A form the slips call for, each type once, in the order of the rules.
+    void require(ENUMTYPE_FORM type)
+    {
+        if (std::find(forms.begin(), forms.end(), type) == forms.end())
+            forms.push_back(type);
+    }
 
     // One NR4 line (box 14 with 16 and 17, or box 24 with 26 and 27), in
     // Canadian dollars, by where its income code sends it.
@@ -60,17 +65,17 @@ struct Walk
         t.dNR4ElectableTax += tax;
     }
 
-    void t4(TaxData_Slip_T4 &s)
+    void t4(const TaxData_Slip_T4 &s)
     {
         const bool quebec = int(s.province) == PROV_QC;
-        const bool qpp = quebec && !nonZero(s.box16);
+        const bool qpp = quebec && !isNonZero(s.box16);
         if (qpp)
             ++t.iQPPT4Count;
         else
             ++t.iNonQPPT4Count;
         t.dT4Box14 += s.box14;
         (quebec ? t.dT4Box14Quebec : t.dT4Box14Other) += s.box14;
-        if (quebec && present(s.amtX))
+        if (quebec && isPresent(s.amtX))
             t.dT4QuebecIncomeWithAmtX += s.box14 + s.box66 + s.box67;
         if (int(s.eiExempt)) {
             t.dT4Box14EIExempt += s.box14;
@@ -138,14 +143,14 @@ struct Walk
         t.dT4Box90 += s.box90;
         t.dT4Box91 += s.box91;
         t.dT4Box92 += s.box92;
-        if (!nonZero(s.box14) && present(s.box22)) {
-            if (present(s.box66))
+        if (!isNonZero(s.box14) && isPresent(s.box22)) {
+            if (isPresent(s.box66))
                 t.dT4RetiringNoEmployment += s.box66;
-            if (present(s.box67))
+            if (isPresent(s.box67))
                 t.dT4RetiringNoEmployment += s.box67;
         }
         if (int(s.ind8)) {
-            if (present(s.box22))
+            if (isPresent(s.box22))
                 t.dT4Box14Ind8 += s.box14;
             t.bT4Ind8 = true;
         }
@@ -153,7 +158,7 @@ struct Walk
             t.bExemptIncome = s.containIndianItem();
     }
 
-    void t4a(TaxData_Slip_T4A &s)
+    void t4a(const TaxData_Slip_T4A &s)
     {
         // 65-or-older group: the slip's own indicator, else the person's age.
         const bool group65 = int(s.ind1) != 0 || over65();
@@ -183,9 +188,9 @@ struct Walk
         t.dT4ABox42 += s.box42;
         t.dT4ABox46 += s.box46;
         // Income from which tax was withheld; the 500 exemption per slip here.
-        if (present(s.box22) && (!nonZero(s.box16) || !int(s.ind9))) {
+        if (isPresent(s.box22) && (!isNonZero(s.box16) || !int(s.ind9))) {
             double w = s.box18;
-            if (present(s.box105) && int(s.scholarshipInd) != 1)
+            if (isPresent(s.box105) && int(s.scholarshipInd) != 1)
                 w += int(s.scholarshipInd) == 0 ? std::max(0.0, s.box105 - TaxParams2024::kScholarshipExemption) : double(s.box105);
             w += s.box28 + s.box30 + s.box40 + s.box107 + s.box127 + s.box198 + s.box199 + s.box200 + s.box202
                  + s.box203 + s.box204 + s.box211;
@@ -241,16 +246,14 @@ struct Walk
         t.dT4AAmtS += s.amtS;
         t.dT4ABox210 += s.box210;
         t.dT4ABox211 += s.box211;
-        if (present(s.box16))
+        if (isPresent(s.box16))
             t.dTaxDeductedPension += s.box22 * div(s.box16, s.box16 + s.box18, 0);
     }
 
-    void t4ap(TaxData_Slip_T4AP &s)
+    void t4ap(const TaxData_Slip_T4AP &s)
     {
-        if (t1)
-            s.age = t1->GetAge();
         t.dT4APBox14 += s.box14;
-        if (present(s.box14) && int(s.ind1))
+        if (isPresent(s.box14) && int(s.ind1))
             t.bT4APBox14Ind1 = true;
         t.dT4APBox15 += s.box15;
         t.dT4APBox16 += s.box16;
@@ -258,9 +261,9 @@ struct Walk
         t.dT4APBox18 += s.box18;
         t.dT4APBox19 += s.box19;
         t.dT4APBox20Net += s.box20 - s.box18;
-        if (nonZero(s.box14) || nonZero(s.box16)) {
+        if (isNonZero(s.box14) || isNonZero(s.box16)) {
             auto raise = [](double &max, double v) {
-                if (v - max >= 0.009)
+                if (isPresent(v - max))
                     max = v;
             };
             raise(t.dT4APBox21Max, s.box21);
@@ -271,7 +274,7 @@ struct Walk
             }
         }
         t.dT4APBox22 += s.box22;
-        if (present(s.amtA)) {
+        if (isPresent(s.amtA)) {
             t.dT4APAmtA += s.amtA;
             t.dT4APBox20WithAmtA += s.box20;
         }
@@ -279,11 +282,11 @@ struct Walk
             t.dT4APBox20Exempt += s.box20;
             t.bExemptIncome = true;
         }
-        if (nonZero(s.box18) || nonZero(s.box22))
+        if (isNonZero(s.box18) || isNonZero(s.box22))
             t.dT4APDeathBenefit += s.box18;
     }
 
-    void t4rsp(TaxData_Slip_T4RSP &s)
+    void t4rsp(const TaxData_Slip_T4RSP &s)
     {
         (int(s.ind1) ? t.dT4RSPBox16Ind1 : t.dT4RSPBox16Other) += s.box16;
         t.dT4RSPBox18 += s.box18;
@@ -292,7 +295,7 @@ struct Walk
         t.dT4RSPBox25 += s.box25;
         t.dT4RSPBox26 += s.box26;
         t.dT4RSPBox27 += s.box27;
-        if (present(s.box28))
+        if (isPresent(s.box28))
             t.dT4RSPBox28Pos += s.box28;
         else
             t.dT4RSPBox28Neg -= s.box28;
@@ -302,13 +305,13 @@ struct Walk
             t.dT4RSPSpousal += s.box20 + s.box22 + s.box26;
     }
 
-    void t4e(TaxData_Slip_T4E &s)
+    void t4e(const TaxData_Slip_T4E &s)
     {
-        if (present(s.box7))
+        if (isPresent(s.box7))
             t.dT4EBox7 = s.box7;
         const double net = std::max(0.0, s.box14 - s.box18);
         t.dT4EBox14Net += net;
-        if (present(s.box23))
+        if (isPresent(s.box23))
             t.dT4EBox14NetWith23 += net;
         t.dT4EBox15 += s.box15;
         t.dT4EBox17 += s.box17;
@@ -318,14 +321,14 @@ struct Walk
         t.dT4EBox22 += s.box22;
         t.dT4EBox23 += s.box23;
         t.dT4EAmtA += s.amtA;
-        if (present(s.amtB))
+        if (isPresent(s.amtB))
             t.dT4EAmtB += s.amtB;
         else
             t.dT4EBox30NoAmtB += s.box30;
         t.dT4EBox33 += s.box33;
         t.dT4EAmtC += s.amtC;
         t.dT4EBox37 += s.box37;
-        if (present(s.box22))
+        if (isPresent(s.box22))
             t.dT4EBox14With22 += s.box14;
         if (int(s.exemptInd)) {
             t.dT4EBox18Exempt += s.box18;
@@ -333,7 +336,7 @@ struct Walk
         }
     }
 
-    void oas(CSlipData_T4AOAS &s)
+    void oas(const CSlipData_T4AOAS &s)
     {
         t.dOASBox18 += s.box18;
         t.dOASBox19 += s.box19;
@@ -343,39 +346,39 @@ struct Walk
         t.dOASBox23 += s.box23;
     }
 
-    void t4rif(TaxData_Slip_T4RIF &s)
+    void t4rif(const TaxData_Slip_T4RIF &s)
     {
         const bool older = over65();
         if (!int(s.ind1) && !older) {
             t.dT4RIFBox16Other += s.box16;
             t.dT4RIFBox20Other += s.box20;
-            if (present(s.box28))
+            if (isPresent(s.box28))
                 t.dT4RIFIncomeTaxDeducted += s.box16;
         } else {
             t.dT4RIFBox16Over65 += s.box16;
             t.dT4RIFBox20Over65 += s.box20;
-            if (present(s.box16))
+            if (isPresent(s.box16))
                 t.dTaxDeductedPension += s.box28;
         }
         t.dT4RIFBox18 += s.box18;
-        if (!present(s.box22)) {
+        if (!isPresent(s.box22)) {
             t.dT4RIFBox22Neg -= s.box22;
         } else if (int(s.ind1) || (int(s.ind2) && older)) {
             t.dT4RIFBox22Eligible += s.box22;
         } else {
             t.dT4RIFBox22NotEligible += s.box22;
-            if (present(s.box28))
+            if (isPresent(s.box28))
                 t.dT4RIFIncomeTaxDeducted += s.box22;
         }
         t.dT4RIFBox24 += s.box24;
         t.dT4RIFBox28 += s.box28;
-        if (present(s.amtA)) {
+        if (isPresent(s.amtA)) {
             t.dT4RIFAmtA += s.amtA;
             t.dT4RIFBox16WithAmtA += s.box16;
         }
     }
 
-    void t5(TaxData_Slip_T5 &s)
+    void t5(const TaxData_Slip_T5 &s)
     {
         t.dT5Box10 += s.box10Share;
         t.dT5Box11 += s.box11Share;
@@ -397,13 +400,13 @@ struct Walk
         t.dT5Box34 += s.box34Share;
     }
 
-    void t3(TaxData_Slip_T3 &s)
+    void t3(const TaxData_Slip_T3 &s)
     {
         t.dT3Box21 += s.box21Share;
-        if (nonZero(s.box52Share))
+        if (isNonZero(s.box52Share))
             t.bT3Box52 = true;
         t.dT3Box52Net += s.box52Share - s.box54Share - s.box56Share - s.box58Share;
-        if (nonZero(s.box53Share))
+        if (isNonZero(s.box53Share))
             t.bT3Box53 = true;
         t.dT3Box53Net += s.box53Share - s.box55Share - s.box57Share - s.box59Share;
         if (int(s.ind1))
@@ -414,7 +417,7 @@ struct Walk
         if (!int(s.ind2))
             t.dT3Box24Ind2Clear += s.box24Share;
         t.dT3Box25 += s.box25Share;
-        if (nonZero(s.box34Share))
+        if (isNonZero(s.box34Share))
             t.dT3Box25With34 += s.box25Share;
         if (!int(s.ind3))
             t.dT3Box26Net += std::max(0.0, s.box26Share - s.box31Share);
@@ -436,7 +439,7 @@ struct Walk
         t.dT3Box51 += s.box51Share;
     }
 
-    void t5007(CSlipData_T5007 &s)
+    void t5007(const CSlipData_T5007 &s)
     {
         if (int(s.exemptInd)) {
             t.dT5007Box10Exempt += s.box10;
@@ -446,14 +449,14 @@ struct Walk
         }
         t.dT5007Box11 += s.box11;
         if (int(s.provCode) == 3) {
-            if (present(s.box11))
+            if (isPresent(s.box11))
                 t.bT5007Prov3Box11 = true;
-            if (t.dT5007Prov3MinA - s.amtA >= 0.009)
+            if (isPresent(t.dT5007Prov3MinA - s.amtA))
                 t.dT5007Prov3MinA = s.amtA;
         }
     }
 
-    void t5013(TaxData_Slip_T5013 &s)
+    void t5013(const TaxData_Slip_T5013 &s)
     {
         auto sh = [&s](double a) { return a * double(s.box5) / 100.0; };
         t.dT5013A += sh(s.amtA);
@@ -483,7 +486,7 @@ struct Walk
         t.dT5013Y += sh(s.amtY);
     }
 
-    void t4ps(TaxData_Slip_T4PS &s)
+    void t4ps(const TaxData_Slip_T4PS &s)
     {
         t.dT4PSA += s.amtA;
         t.dT4PSB += s.amtB;
@@ -500,17 +503,17 @@ struct Walk
         t.dT4PSM += s.amtM;
     }
 
-    void t2202(TaxData_Slip_T2202 &s)
+    void t2202(const TaxData_Slip_T2202 &s)
     {
         for (int k = 0; k < 4; ++k) {
             const double part = s.sessionPartTimeMonths(k);
             t.dT2202PartTimeMonths += part;
             t.dT2202FullTimeMonths += s.sessionFullTimeMonths(k);
-            (nonZero(part) ? t.dT2202FeesWithPartTime : t.dT2202FeesWithoutPartTime) += s.sessionFees(k);
+            (isNonZero(part) ? t.dT2202FeesWithPartTime : t.dT2202FeesWithoutPartTime) += s.sessionFees(k);
         }
     }
 
-    void fhsa(TaxData_Slip_T4FHSA &s)
+    void fhsa(const TaxData_Slip_T4FHSA &s)
     {
         t.dFHSABox18 += s.box18;
         t.dFHSABox20 += s.box20;
@@ -525,53 +528,53 @@ struct Walk
         t.dFHSABox38 += s.box38;
     }
 
-    void slip(int type, CTaxData_Form *f)
+    void slip(int type, const CTaxData_Form *f)
     {
         switch (type) {
-        case SLIP_T4: if (auto *s = dynamic_cast<TaxData_Slip_T4 *>(f)) t4(*s); break;
-        case SLIP_T4A: if (auto *s = dynamic_cast<TaxData_Slip_T4A *>(f)) t4a(*s); break;
-        case SLIP_T4AP: if (auto *s = dynamic_cast<TaxData_Slip_T4AP *>(f)) t4ap(*s); break;
-        case SLIP_T4RSP: if (auto *s = dynamic_cast<TaxData_Slip_T4RSP *>(f)) t4rsp(*s); break;
-        case SLIP_T4E: if (auto *s = dynamic_cast<TaxData_Slip_T4E *>(f)) t4e(*s); break;
-        case SLIP_T4AOAS: if (auto *s = dynamic_cast<CSlipData_T4AOAS *>(f)) oas(*s); break;
-        case SLIP_T4RIF: if (auto *s = dynamic_cast<TaxData_Slip_T4RIF *>(f)) t4rif(*s); break;
-        case SLIP_T5: if (auto *s = dynamic_cast<TaxData_Slip_T5 *>(f)) t5(*s); break;
-        case SLIP_T3: if (auto *s = dynamic_cast<TaxData_Slip_T3 *>(f)) t3(*s); break;
-        case SLIP_T5003: if (auto *s = dynamic_cast<CSlipData_T5003 *>(f)) t.dT5003AmtA += s->amtA; break;
-        case SLIP_T5007: if (auto *s = dynamic_cast<CSlipData_T5007 *>(f)) t5007(*s); break;
-        case SLIP_T5013: if (auto *s = dynamic_cast<TaxData_Slip_T5013 *>(f)) t5013(*s); break;
-        case SLIP_T4PS: if (auto *s = dynamic_cast<TaxData_Slip_T4PS *>(f)) t4ps(*s); break;
+        case SLIP_T4: if (auto *s = dynamic_cast<const TaxData_Slip_T4 *>(f)) t4(*s); break;
+        case SLIP_T4A: if (auto *s = dynamic_cast<const TaxData_Slip_T4A *>(f)) t4a(*s); break;
+        case SLIP_T4AP: if (auto *s = dynamic_cast<const TaxData_Slip_T4AP *>(f)) t4ap(*s); break;
+        case SLIP_T4RSP: if (auto *s = dynamic_cast<const TaxData_Slip_T4RSP *>(f)) t4rsp(*s); break;
+        case SLIP_T4E: if (auto *s = dynamic_cast<const TaxData_Slip_T4E *>(f)) t4e(*s); break;
+        case SLIP_T4AOAS: if (auto *s = dynamic_cast<const CSlipData_T4AOAS *>(f)) oas(*s); break;
+        case SLIP_T4RIF: if (auto *s = dynamic_cast<const TaxData_Slip_T4RIF *>(f)) t4rif(*s); break;
+        case SLIP_T5: if (auto *s = dynamic_cast<const TaxData_Slip_T5 *>(f)) t5(*s); break;
+        case SLIP_T3: if (auto *s = dynamic_cast<const TaxData_Slip_T3 *>(f)) t3(*s); break;
+        case SLIP_T5003: if (auto *s = dynamic_cast<const CSlipData_T5003 *>(f)) t.dT5003AmtA += s->amtA; break;
+        case SLIP_T5007: if (auto *s = dynamic_cast<const CSlipData_T5007 *>(f)) t5007(*s); break;
+        case SLIP_T5013: if (auto *s = dynamic_cast<const TaxData_Slip_T5013 *>(f)) t5013(*s); break;
+        case SLIP_T4PS: if (auto *s = dynamic_cast<const TaxData_Slip_T4PS *>(f)) t4ps(*s); break;
         case SLIP_T4ARCA:
-            if (auto *s = dynamic_cast<TaxData_Slip_T4ARCA *>(f)) {
+            if (auto *s = dynamic_cast<const TaxData_Slip_T4ARCA *>(f)) {
                 t.dRCAA += s->amtA; t.dRCAB += s->amtB; t.dRCAC += s->amtC; t.dRCAD += s->amtD;
                 t.dRCAE += s->amtE; t.dRCAF += s->amtF; t.dRCAG += s->amtG;
             }
             break;
         case SLIP_T5006:
-            if (auto *s = dynamic_cast<TaxData_Slip_T5006 *>(f)) {
+            if (auto *s = dynamic_cast<const TaxData_Slip_T5006 *>(f)) {
                 t.dT5006AB += std::max(0.0, s->amtA - s->amtB);
                 t.dT5006CD += std::max(0.0, s->amtC - s->amtD);
                 t.dT5006E += s->amtE;
             }
             break;
         case SLIP_RC62:
-            if (auto *s = dynamic_cast<TaxData_Slip_RC62 *>(f)) {
+            if (auto *s = dynamic_cast<const TaxData_Slip_RC62 *>(f)) {
                 t.dRC62Box10 += s->box10;
                 t.dRC62Box12 += s->box12;
             }
             break;
         case SLIP_RC210:
-            if (auto *s = dynamic_cast<TaxData_Slip_RC210 *>(f)) {
+            if (auto *s = dynamic_cast<const TaxData_Slip_RC210 *>(f)) {
                 t.dRC210Box10 += s->box10;
                 t.dRC210Box11 += s->box11;
             }
             break;
         case SLIP_MB_SHELTER:
-            if (auto *s = dynamic_cast<TaxData_Slip_MBShelterAssist *>(f))
+            if (auto *s = dynamic_cast<const TaxData_Slip_MBShelterAssist *>(f))
                 t.dMBShelter += s->allowance;
             break;
         case SLIP_PRPP:
-            if (auto *s = dynamic_cast<TaxData_Slip_PRPP *>(f)) {
+            if (auto *s = dynamic_cast<const TaxData_Slip_PRPP *>(f)) {
                 t.dPRPPEmployeeCurrent += s->employeeCurrent;
                 t.dPRPPEmployeeCurrentExempt += s->employeeCurrentExempt;
                 t.dPRPPEmployeePriorExempt += s->employeePriorExempt;
@@ -580,14 +583,14 @@ struct Walk
             }
             break;
         case SLIP_T1204:
-            if (auto *s = dynamic_cast<TaxData_Slip_T1204 *>(f)) {
+            if (auto *s = dynamic_cast<const TaxData_Slip_T1204 *>(f)) {
                 t.dT1204Box82 += s->box82;
                 t.dT1204Box84 += s->box84;
                 ++t.iT1204Count;
             }
             break;
         case SLIP_NR4:
-            if (auto *s = dynamic_cast<TaxData_Slip_NR4 *>(f)) {
+            if (auto *s = dynamic_cast<const TaxData_Slip_NR4 *>(f)) {
                 const double rate = s->amtA;
                 t.dNR4B += s->amtB * rate;
                 t.dNR4C += s->amtC * rate;
@@ -597,33 +600,92 @@ struct Walk
                 nr4Line(s->incomeCode2, s->amtD * rate, s->amtE * rate);
             }
             break;
-        case SLIP_T2202: if (auto *s = dynamic_cast<TaxData_Slip_T2202 *>(f)) t2202(*s); break;
-        case SLIP_T4FHSA: if (auto *s = dynamic_cast<TaxData_Slip_T4FHSA *>(f)) fhsa(*s); break;
+        case SLIP_T2202: if (auto *s = dynamic_cast<const TaxData_Slip_T2202 *>(f)) t2202(*s); break;
+        case SLIP_T4FHSA: if (auto *s = dynamic_cast<const TaxData_Slip_T4FHSA *>(f)) fhsa(*s); break;
         default: break; // 12, 19, 20 and unknown kinds add nothing
         }
+    }
+
+    // The forms the totals call for (anyT4: the person holds a T4 slip).
+    void formRules(bool anyT4)
+    {
+        if (isNonZero(t.dT3Box21) || isNonZero(t.dT3Box30) || isNonZero(t.dT3Box37))
+            require(FORM_SCH3);
+        if (isNonZero(t.dT3Box25) || isNonZero(t.dT3Box32) || isNonZero(t.dT3Box50))
+            require(FORM_FED_WORKSHEET);
+        if (isNonZero(t.dT3Box33) || isNonZero(t.dT3Box34))
+            require(FORM_T2209);
+        if (anyT4) {
+            if (isPresent(t.dT4Box17) || isPresent(t.dT4Box17A) || isPresent(t.dT4Box26QPP))
+                require(FORM_RC381);
+            else if (isPresent(t.dT4Box16) || isPresent(t.dT4Box16A) || isPresent(t.dT4Box26NonQPP))
+                require(FORM_SCH8);
+            if (isPresent(t.dT4Box18) || isPresent(t.dT4Box24) || isPresent(t.dT4Box55))
+                require(FORM_T2204);
+        }
+        if (isNonZero(t.dT4Box46))
+            require(FORM_SCH9);
+        if (isNonZero(t.dT5Box13) || isNonZero(t.dT5Box11) || isNonZero(t.dT5Box25) || isNonZero(t.dT5Box14)
+            || isNonZero(t.dT5Box15) || isNonZero(t.dT5Box17Other) || isNonZero(t.dT5Box19Other))
+            require(FORM_FED_WORKSHEET);
+        if (isNonZero(t.dT5Box18) || isNonZero(t.dT5Box34))
+            require(FORM_SCH3);
+        if (isNonZero(t.dT2202PartTimeMonths) || isNonZero(t.dT2202FullTimeMonths) || isNonZero(t.dT2202FeesWithPartTime)
+            || isNonZero(t.dT2202FeesWithoutPartTime))
+            require(FORM_SCH11);
+        if (isNonZero(t.dT5Box16))
+            require(FORM_T2209);
+        if (isNonZero(t.dRC210Box10) || isNonZero(t.dRC210Box11))
+            require(FORM_SCH6);
+        if (isNonZero(t.dT4RSPBox25) || isNonZero(t.dT4RSPBox27))
+            require(FORM_SCH7);
+        if (isNonZero(t.dT4ABox40))
+            require(FORM_T1172);
+        if (isNonZero(t.dT4ABox46))
+            require(FORM_SCH9);
+        if (isNonZero(t.dFHSABox18))
+            require(FORM_SCH15);
+        if (isNonZero(t.dT5013Q))
+            require(FORM_SCH3);
+        if (isNonZero(t.dT5013A) || isNonZero(t.dT5013B) || isNonZero(t.dT5013S) || isNonZero(t.dT5013U) || isNonZero(t.dT5013J)
+            || isNonZero(t.dT5013L) || isNonZero(t.dT5013N) || isNonZero(t.dT5013OInd1Clear) || isNonZero(t.dT5013OInd1Set)
+            || isNonZero(t.dT5013P))
+            require(FORM_FED_WORKSHEET);
+        if (isNonZero(t.dT4PSA) || isNonZero(t.dT4PSB) || isNonZero(t.dT4PSC) || isNonZero(t.dT4PSD) || isNonZero(t.dT4PSE)
+            || isNonZero(t.dT4PSF))
+            require(FORM_FED_WORKSHEET);
+        if (isNonZero(t.dT4PSGOther))
+            require(FORM_SCH3);
+        if (isNonZero(t.dT4PSL))
+            require(FORM_T2209);
+        if (t.bExemptIncome)
+            require(FORM_T90);
     }
 };
 } // namespace
 
-void CSlipTotals::requireForm(ENUMTYPE_FORM type, std::set<ENUMTYPE_FORM> &forms)
+void CSlipTotals::recalculateSlips(IndividualTaxData &p)
 {
-    if (!m_p.HasForm(type))
-        m_p.NewFormDataItem(type, m_p.GetNextUniqueID(), true, 0, true);
-    forms.insert(type);
+    const auto *t1 = dynamic_cast<const TaxData_T1New *>(p.GetFormData(FORM_T1, false));
+    for (STRUCT_SLIPDATA_ITEM_2004 *it : std::as_const(p).slips()) {
+        if (!it->pSlip)
+            continue;
+        it->pSlip->CalculateSlip();
+        if (it->type == SLIP_T4AP && t1)
+            if (auto *s = dynamic_cast<TaxData_Slip_T4AP *>(it->pSlip))
+                s->age = t1->GetAge();
+    }
 }
 
-void CSlipTotals::prepare(STRUCT_SLIPDATA_CALCULATION &t, std::set<ENUMTYPE_FORM> &forms)
+void CSlipTotals::addInto(const IndividualTaxData &p, STRUCT_SLIPDATA_CALCULATION &t,
+                          std::vector<ENUMTYPE_FORM> &forms)
 {
-    if (m_p.slips().empty())
+    if (p.slips().empty())
         return;
-    auto *t1 = dynamic_cast<TaxData_T1New *>(m_p.GetFormData(FORM_T1, false));
-    // Every slip recalculated once before anything is added.
-    for (auto *it : m_p.slips())
-        if (it->pSlip)
-            it->pSlip->CalculateSlip();
-    Walk w{t, t1};
+    const auto *t1 = dynamic_cast<const TaxData_T1New *>(p.singleForm(FORM_T1));
+    Walk w{t, forms, t1 && t1->IsAgeNotUnder65()};
     bool anyT4 = false;
-    for (auto *it : m_p.slips()) {
+    for (const STRUCT_SLIPDATA_ITEM_2004 *it : p.slips()) {
         if (!it->pSlip)
             continue;
         anyT4 = anyT4 || it->type == SLIP_T4;
@@ -631,56 +693,18 @@ void CSlipTotals::prepare(STRUCT_SLIPDATA_CALCULATION &t, std::set<ENUMTYPE_FORM
     }
     // The 500 exemption applies once, to the total.
     t.dT4ATaxableScholarships += std::max(0.0, t.dT4ABox105Ind0 - TaxParams2024::kScholarshipExemption) + t.dT4ABox105Taxable;
-
-    if (nonZero(t.dT3Box21) || nonZero(t.dT3Box30) || nonZero(t.dT3Box37))
-        requireForm(FORM_SCH3, forms);
-    if (nonZero(t.dT3Box25) || nonZero(t.dT3Box32) || nonZero(t.dT3Box50))
-        requireForm(FORM_FED_WORKSHEET, forms);
-    if (nonZero(t.dT3Box33) || nonZero(t.dT3Box34))
-        requireForm(FORM_T2209, forms);
-    if (anyT4) {
-        if (present(t.dT4Box17) || present(t.dT4Box17A) || present(t.dT4Box26QPP))
-            requireForm(FORM_RC381, forms);
-        else if (present(t.dT4Box16) || present(t.dT4Box16A) || present(t.dT4Box26NonQPP))
-            requireForm(FORM_SCH8, forms);
-        if (present(t.dT4Box18) || present(t.dT4Box24) || present(t.dT4Box55))
-            requireForm(FORM_T2204, forms);
-    }
-    if (nonZero(t.dT4Box46))
-        requireForm(FORM_SCH9, forms);
-    if (nonZero(t.dT5Box13) || nonZero(t.dT5Box11) || nonZero(t.dT5Box25) || nonZero(t.dT5Box14)
-        || nonZero(t.dT5Box15) || nonZero(t.dT5Box17Other) || nonZero(t.dT5Box19Other))
-        requireForm(FORM_FED_WORKSHEET, forms);
-    if (nonZero(t.dT5Box18) || nonZero(t.dT5Box34))
-        requireForm(FORM_SCH3, forms);
-    if (nonZero(t.dT2202PartTimeMonths) || nonZero(t.dT2202FullTimeMonths) || nonZero(t.dT2202FeesWithPartTime)
-        || nonZero(t.dT2202FeesWithoutPartTime))
-        requireForm(FORM_SCH11, forms);
-    if (nonZero(t.dT5Box16))
-        requireForm(FORM_T2209, forms);
-    if (nonZero(t.dRC210Box10) || nonZero(t.dRC210Box11))
-        requireForm(FORM_SCH6, forms);
-    if (nonZero(t.dT4RSPBox25) || nonZero(t.dT4RSPBox27))
-        requireForm(FORM_SCH7, forms);
-    if (nonZero(t.dT4ABox40))
-        requireForm(FORM_T1172, forms);
-    if (nonZero(t.dT4ABox46))
-        requireForm(FORM_SCH9, forms);
-    if (nonZero(t.dFHSABox18))
-        requireForm(FORM_SCH15, forms);
-    if (nonZero(t.dT5013Q))
-        requireForm(FORM_SCH3, forms);
-    if (nonZero(t.dT5013A) || nonZero(t.dT5013B) || nonZero(t.dT5013S) || nonZero(t.dT5013U) || nonZero(t.dT5013J)
-        || nonZero(t.dT5013L) || nonZero(t.dT5013N) || nonZero(t.dT5013OInd1Clear) || nonZero(t.dT5013OInd1Set)
-        || nonZero(t.dT5013P))
-        requireForm(FORM_FED_WORKSHEET, forms);
-    if (nonZero(t.dT4PSA) || nonZero(t.dT4PSB) || nonZero(t.dT4PSC) || nonZero(t.dT4PSD) || nonZero(t.dT4PSE)
-        || nonZero(t.dT4PSF))
-        requireForm(FORM_FED_WORKSHEET, forms);
-    if (nonZero(t.dT4PSGOther))
-        requireForm(FORM_SCH3, forms);
-    if (nonZero(t.dT4PSL))
-        requireForm(FORM_T2209, forms);
-    if (t.bExemptIncome)
-        requireForm(FORM_T90, forms);
+    w.formRules(anyT4);
 }
+
+CSlipTotals CSlipTotals::of(const IndividualTaxData &p)
+{
+    CSlipTotals out;
+    addInto(p, out.m_totals, out.m_forms);
+    return out;
+}
+
+bool CSlipTotals::callsFor(ENUMTYPE_FORM type) const
+{
+    return std::find(m_forms.begin(), m_forms.end(), type) != m_forms.end();
+}
+

@@ -1,4 +1,5 @@
 #include "CSummaryUpdate.h"
+#include <utility>
 #include "CBenefitEstimates.h"
 #include "CClock.h"
 #include "CTaxData_T1DD.h"
@@ -23,7 +24,7 @@
 CTaxData_Form *CSummaryUpdate::singleOf(IndividualTaxData &p, ENUMTYPE_FORM type)
 {
     CTaxData_Form *found = nullptr;
-    for (STRUCT_FORMDATA_ITEM_2004 *it : p.forms()) {
+    for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(p).forms()) {
         if (it->type != type)
             continue;
         if (found || !it->pForm)
@@ -75,7 +76,7 @@ void CSummaryUpdate::run(bool first, IndividualTaxData *other)
     if (sch3) {
         if (t1a)
             ks->capitalLossCarryForward = t1a->carryForward.value();
-        else if (sch3->netGain < 0.009)
+        else if (!isPresent(sch3->netGain))
             ks->capitalLossCarryForward = sch3->netCapitalLoss.value();
     }
 
@@ -112,7 +113,7 @@ void CSummaryUpdate::run(bool first, IndividualTaxData *other)
     CBenefitEstimates::CalculateOtherBenefits(m_p, false, nullptr);
 
     double moving = 0;
-    for (STRUCT_FORMDATA_ITEM_2004 *it : m_p.forms())
+    for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms())
         if (it->type == FORM_T1M)
             if (auto *m = dynamic_cast<TaxData_T1MNew *>(it->pForm))
                 moving += std::max(0.0, m->expenses - m->deductedAmount);
@@ -307,8 +308,8 @@ void CSummaryUpdate::fromT1(TaxData_T1KSNew *ks, TaxData_T1New *t)
     ks->balanceOwing = t->balanceOwing.value();
     ks->ccbAmount4 = 0.0;
     ks->gstCreditEstimate = 0.0;
-    ks->noBalanceFlag = t->balance < 0.009 ? 1 : 0;
-    ks->averageTaxRate = std::fabs(t->totalIncome) >= 0.009 ? t->averageRateTax / t->totalIncome * 100.0 : 0.0;
+    ks->noBalanceFlag = !isPresent(t->balance) ? 1 : 0;
+    ks->averageTaxRate = isNonZero(t->totalIncome) ? t->averageRateTax / t->totalIncome * 100.0 : 0.0;
     const double earned = t->employmentIncome + t->otherEmploymentIncome + t->netPartnershipIncome + t->netRental
         + t->supportReceived + t->netBusiness + t->netProfessional + t->netCommission + t->netFarming + t->netFishing
         - t->unionDues;

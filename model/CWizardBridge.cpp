@@ -18,7 +18,6 @@ template <class T> T *formOf(IndividualTaxData &p, ENUMTYPE_FORM type, bool crea
 {
     return dynamic_cast<T *>(p.GetFormData(type, create));
 }
-inline bool nonZero(double v) { return std::fabs(v) >= 0.009; }
 } // namespace
 
 QString CWizardBridge::cutUtf8(const QString &text, int maxBytes)
@@ -137,7 +136,7 @@ void CWizardBridge::read(int type)
             t1->organDonorAnswer = int(w->answer5);
             t1->instalmentsPaid = double(w->amount1);
             t1->balanceCreditCopy = double(w->amount2);
-            if (nonZero(w->donation1) || nonZero(w->donation2) || m_p.HasForm(FORM_SCH9)) {
+            if (isNonZero(w->donation1) || isNonZero(w->donation2) || m_p.HasForm(FORM_SCH9)) {
                 if (auto *sch9 = formOf<TaxData_Sch9>(m_p, FORM_SCH9, true)) {
                     sch9->charitableDonations = double(w->donation1);
                     sch9->ecoCulturalGifts = double(w->donation2);
@@ -200,7 +199,7 @@ void CWizardBridge::read(int type)
         break;
     case WIZ_RRSP:
         if (auto *w = dynamic_cast<TaxData_RRSPContrib *>(m_p.GetWizData(WIZ_RRSP, false)); w && t1) {
-            if (nonZero(w->total) || nonZero(w->carryForward1) || nonZero(w->carryForward2) || m_p.HasForm(FORM_SCH7)) {
+            if (isNonZero(w->total) || isNonZero(w->carryForward1) || isNonZero(w->carryForward2) || m_p.HasForm(FORM_SCH7)) {
                 if (auto *sch7 = formOf<TaxData_Sch7>(m_p, FORM_SCH7, true)) {
                     sch7->ownPlanCurrent = double(w->firstValue);
                     sch7->contributionAmount = double(w->contrib1);

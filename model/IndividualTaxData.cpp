@@ -1,8 +1,5 @@
 #include "CBenefitEstimates.h"
-#include "CCalcFederal.h"
-#include "CCalcFinish.h"
-#include "CCalcIncome.h"
-#include "CCalcNetIncome.h"
+#include "CCalcPipeline.h"
 #include "CSummaryUpdate.h"
 #include "TaxData_T1New.h"
 #include "DependantInfoStruct.h"
@@ -95,10 +92,13 @@ void IndividualTaxData::FreeData()
         delete it;
     }
     m_forms.clear();
+    m_formIndexValid = false;
     m_slips.clear();
     m_notes.clear();
     m_wizards.clear();
     m_provMgr.FreeData();
+    if (m_pipeline)
+        m_pipeline->endPass();
 }
 
 // ---- forms ----
@@ -119,21 +119,56 @@ STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::NewFormDataItem(ENUMTYPE_FORM type
     item->id = takeId(id);
     item->sharedId = sharedId;
     item->pForm = form;
-    if (append)
+    if (append) {
         m_forms.push_back(item);
+        m_formIndexValid = false;
+    }
     if (init)
         InitNewFormData(form);
     return item;
 }
 
+namespace {
+// The form types the index holds; an item of another type is looked up in
+// the list itself.
+constexpr int kIndexedFormTypes = 4096;
+bool indexedFormType(int type) { return type >= 0 && type < kIndexedFormTypes; }
+// The index entry of a type the person holds several of.
+STRUCT_FORMDATA_ITEM_2004 g_severalForms;
+} // namespace
+
+const std::vector<STRUCT_FORMDATA_ITEM_2004 *> &IndividualTaxData::formIndex() const
+{
+    if (!m_formIndexValid) {
+        int size = 0;
+        for (const auto *it : m_forms)
+            if (indexedFormType(it->type))
+                size = std::max(size, it->type + 1);
+        m_formIndex.assign(size_t(size), nullptr);
+        for (auto *it : m_forms) {
+            if (!indexedFormType(it->type))
+                continue;
+            STRUCT_FORMDATA_ITEM_2004 *&slot = m_formIndex[size_t(it->type)];
+            slot = slot ? &g_severalForms : it;
+        }
+        m_formIndexValid = true;
+    }
+    return m_formIndex;
+}
+
 STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::singleFormItem(ENUMTYPE_FORM type) const
 {
+    if (indexedFormType(type)) {
+        const std::vector<STRUCT_FORMDATA_ITEM_2004 *> &index = formIndex();
+        STRUCT_FORMDATA_ITEM_2004 *it = size_t(type) < index.size() ? index[size_t(type)] : nullptr;
+        return it == &g_severalForms ? nullptr : it; // several of a type count as missing
+    }
     STRUCT_FORMDATA_ITEM_2004 *found = nullptr;
     for (auto *it : m_forms) {
         if (it->type != type)
             continue;
         if (found)
-            return nullptr; // several of a type count as missing
+            return nullptr;
         found = it;
     }
     return found;
@@ -163,6 +198,10 @@ void IndividualTaxData::GetFormDataList(ENUMTYPE_FORM type, std::list<STRUCT_FOR
 
 bool IndividualTaxData::HasForm(ENUMTYPE_FORM type) const
 {
+    if (indexedFormType(type)) {
+        const std::vector<STRUCT_FORMDATA_ITEM_2004 *> &index = formIndex();
+        return size_t(type) < index.size() && index[size_t(type)];
+    }
     return std::any_of(m_forms.begin(), m_forms.end(), [type](auto *it) { return it->type == type; });
 }
 
@@ -212,6 +251,7 @@ void IndividualTaxData::RemoveFormData(CTaxData_Form *form, bool fromList, bool 
     if (pos != m_forms.end()) {
         STRUCT_FORMDATA_ITEM_2004 *item = *pos;
         m_forms.erase(pos);
+        m_formIndexValid = false;
         if (related == item)
             related = nullptr;
         releaseForm(item->pForm);
@@ -549,19 +589,9 @@ void IndividualTaxData::InitNewFormData(CTaxData_Form *form)
 
 int IndividualTaxData::Calculate(bool fromWizard, int changedType, EnumCalculateStep step, bool isSpouse)
 {
-    CCalcPrepare prep(*this);
-    if (!prep.preamble(step))
-        return 0; // a T1159-only return, or a step above 6
-    switch (step) {
-    case CalcStep_Prepare: return prep.step0(fromWizard, changedType);
-    case CalcStep_Income: return CalcStep1Income(fromWizard, changedType);
-    case CalcStep_TaxableIncome: return CalcStep2TaxableIncome();
-    case CalcStep_SpouseCredits: return CalcStep3SpouseCredits();
-    case CalcStep_FederalTax: return CalcStep4FederalTax();
-    case CalcStep_ProvincialTax: return CalcStep5ProvincialTax(isSpouse);
-    case CalcStep_Finish: return CalcStep6Finish();
-    }
-    return 0;
+    if (!m_pipeline)
+        m_pipeline = std::make_unique<CCalcPipeline>(*this);
+    return m_pipeline->run(fromWizard, changedType, step, isSpouse);
 }
 
 int IndividualTaxData::_autoAddSomeForms() { return CCalcPrepare(*this).autoAddSomeForms(); }
@@ -594,7 +624,13 @@ void IndividualTaxData::GetSingleReturnOptimize(std::list<CString> &)
 
 void IndividualTaxData::PrepareSlipsBeforeCalculate(STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &forms)
 {
-    CSlipTotals(*this).prepare(totals, forms);
+    if (m_slips.empty())
+        return;
+    CSlipTotals::recalculateSlips(*this);
+    std::vector<ENUMTYPE_FORM> required;
+    CSlipTotals::addInto(*this, totals, required);
+    CCalcPrepare(*this).createSlipForms(required);
+    forms.insert(required.begin(), required.end());
 }
 
 // ---- calculation helpers ----
@@ -641,41 +677,7 @@ void IndividualTaxData::setStringValueIfNotEmpty(CString &target, CString &value
         target = value;
 }
 
-// ---- steps 1-6: filled by the income steps ----
-
-int IndividualTaxData::CalcStep1Income(bool fromWizard, int changedType)
-{
-    return CCalcIncome(*this).run(fromWizard, changedType);
-}
-
-int IndividualTaxData::CalcStep2TaxableIncome()
-{
-    CCalcNetIncome(*this).run();
-    return 0;
-}
-
-int IndividualTaxData::CalcStep3SpouseCredits()
-{
-    CCalcFederal(*this).step3();
-    return 0;
-}
-
-int IndividualTaxData::CalcStep4FederalTax()
-{
-    CCalcFederal(*this).step4();
-    return 0;
-}
-
-int IndividualTaxData::CalcStep5ProvincialTax(bool isSpouse)
-{
-    CCalcFinish(*this).step5(isSpouse);
-    return 0;
-}
-
-int IndividualTaxData::CalcStep6Finish()
-{
-    return CCalcFinish(*this).step6();
-}
+// ---- T1 summary update ----
 
 void IndividualTaxData::UpdateT1KS(bool first, IndividualTaxData *other)
 {
@@ -1247,10 +1249,16 @@ void IndividualTaxData::MakeSureSomeFormsExist(unsigned char purpose, ENUMTYPE_P
     if (purpose & 1)
         ensureForm(FORM_T183);
     // The slips are totalled once for the whole check: the forms created
-    // below do not change what the slips call for.
-    std::optional<std::set<ENUMTYPE_FORM>> slipForms;
+    // below do not change what the slips call for. The forms they call for
+    // are created first, so the table walk finds them held.
+    std::optional<CSlipTotals> slipForms;
     if (isFormNeeded(FORM_T2203, slipForms))
         ensureForm(FORM_T2203);
+    if (!m_slips.empty()) {
+        if (!slipForms)
+            slipForms = slipTotalsNow();
+        CCalcPrepare(*this).createSlipForms(slipForms->forms());
+    }
     for (int i = 0; i < Federal_Forms_Num; ++i) {
         const ENUMTYPE_FORM type = Federal_Forms_Info[i];
         if (!HasForm(type) && isFormNeeded(type, slipForms))
@@ -1267,11 +1275,17 @@ void IndividualTaxData::MakeSureSomeFormsExist(unsigned char purpose, ENUMTYPE_P
 
 bool IndividualTaxData::IsFormNeeded(ENUMTYPE_FORM type)
 {
-    std::optional<std::set<ENUMTYPE_FORM>> slipForms;
+    std::optional<CSlipTotals> slipForms;
     return isFormNeeded(type, slipForms);
 }
 
-bool IndividualTaxData::isFormNeeded(ENUMTYPE_FORM type, std::optional<std::set<ENUMTYPE_FORM>> &slipForms)
+CSlipTotals IndividualTaxData::slipTotalsNow()
+{
+    CSlipTotals::recalculateSlips(*this);
+    return CSlipTotals::of(*this);
+}
+
+bool IndividualTaxData::isFormNeeded(ENUMTYPE_FORM type, std::optional<CSlipTotals> &slipForms)
 {
     bool needed = IsFormMandatory(2, m_iProvince, type);
     if (m_iProvince == PROV_NR_T1159) {
@@ -1283,12 +1297,9 @@ bool IndividualTaxData::isFormNeeded(ENUMTYPE_FORM type, std::optional<std::set<
     if (type == FORM_T1_SUMMARY_AMENDED && intOf(getT1(), role::amended) != 0)
         needed = true;
     if (!needed) {
-        if (!slipForms) {
-            STRUCT_SLIPDATA_CALCULATION totals;
-            slipForms.emplace();
-            PrepareSlipsBeforeCalculate(totals, *slipForms);
-        }
-        if (slipForms->count(type))
+        if (!slipForms)
+            slipForms = slipTotalsNow();
+        if (slipForms->callsFor(type))
             needed = type != FORM_T2209 || GetCountOfForm(FORM_T2209) < 2;
     }
     return needed;
@@ -1424,7 +1435,7 @@ bool IndividualTaxData::getFedAmountClaimed(int field, double &out)
     case 150: out = amountOf(main, role::totalIncome); return true;
     case 236: out = amountOf(main, role::netIncome); return true;
     case 260: out = amountOf(main, role::taxableIncome); return true;
-    case 367: out = amountOf(main, role::line367); return out >= 0.009;
+    case 367: out = amountOf(main, role::line367); return isPresent(out);
     case 483: out = amountOf(main, role::balance); return true;
     case 484: out = amountOf(main, role::refund); return true;
     case 485: out = amountOf(main, role::balanceOwing); return true;
@@ -1581,7 +1592,7 @@ CString IndividualTaxData::GetReturnStatusString(int)
         if (!f)
             return CString();
         const double withheld = f->nr4TaxWithheld;
-        if (f->balanceOwing >= 0.009)
+        if (isPresent(f->balanceOwing))
             return CString::Formatted("[Net Rental Income]=%.2f [Federal Tax]=%.2f [Surtax]=%.2f [Tax Withheld]=%.2f "
                                       "[Balance Due]=%.2f",
                                       f->netRental.value(), f->federalTax.value(), f->surtax.value(), withheld,
@@ -1599,7 +1610,7 @@ CString IndividualTaxData::GetReturnStatusString(int)
     getFedAmountClaimed(260, taxable);
     getFedAmountClaimed(485, owing);
     getFedAmountClaimed(484, refund);
-    if (owing >= 0.009)
+    if (isPresent(owing))
         return CString::Formatted("[Total Income]=%.2f [Net Income]=%.2f [Taxable Income]=%.2f [Balance Due]=%.2f",
                                   total, net, taxable, owing);
     return CString::Formatted("[Total Income]=%.2f [Net Income]=%.2f [Taxable Income]=%.2f [Refund]=%.2f", total,
@@ -1627,9 +1638,9 @@ int IndividualTaxData::getSlipSummary(QTextStream &out)
 {
     out << "*this summary is only for purpose of return preparation check, not accurate/full*<br><br>\n";
     out << "<b>There are totally " << int(m_slips.size()) << " tax slip(s)</b><br><br>\n";
-    STRUCT_SLIPDATA_CALCULATION totals;
-    std::set<ENUMTYPE_FORM> forms;
-    PrepareSlipsBeforeCalculate(totals, forms);
+    // A report only: the slips are totalled, no form is created.
+    const CSlipTotals slips = slipTotalsNow();
+    const STRUCT_SLIPDATA_CALCULATION &totals = slips.totals();
     CString part;
     if (int n = GetCountOfSlip(SLIP_T3)) {
         totals.getSlipSummary_T3(part);

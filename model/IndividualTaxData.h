@@ -3,8 +3,10 @@
 // the next unique item ID, the jurisdiction and the person's plug-ins.
 #include <QDate>
 #include <list>
+#include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 #include "CEnumTaxFormObj.h"
 #include "CEnumTaxNoteObj.h"
 #include "CEnumTaxSlipObj.h"
@@ -16,6 +18,8 @@
 #include "TaxEnums.h"
 #include <QDate>
 
+class CCalcPipeline;
+class CSlipTotals;
 class MyDataStream;
 struct DependantInfoStruct;
 struct STRUCT_SLIPDATA_CALCULATION;
@@ -53,6 +57,8 @@ public:
     bool HasForm(ENUMTYPE_FORM type) const;
     int GetCountOfForm(ENUMTYPE_FORM type) const;
     CTaxData_Form *GetMainFormData();
+    // The single form of the type, or null (none or several); never creates.
+    CTaxData_Form *singleForm(ENUMTYPE_FORM type) const;
     void RemoveFormData(CTaxData_Form *form, bool fromList, bool withRelated);
     bool SetSharedForm(CTaxData_Form *form, int sharedId);
     int GetFormID(CTaxData_Form *form) const;
@@ -165,7 +171,13 @@ public:
     CMultiProvsTaxMgr &getProvMgrs() { return m_provMgr; }
     DependantInfoStruct *getDependants() const { return m_pDeps; }
 
-    std::list<STRUCT_FORMDATA_ITEM_2004 *> &forms() { return m_forms; }
+    // The caller may change the list it gets: the lookups by type look at it
+    // afresh afterwards. Code that only reads it takes the const list.
+    std::list<STRUCT_FORMDATA_ITEM_2004 *> &forms()
+    {
+        m_formIndexValid = false;
+        return m_forms;
+    }
     std::list<STRUCT_SLIPDATA_ITEM_2004 *> &slips() { return m_slips; }
     std::list<STRUCT_NOTEDATA_ITEM_2004 *> &notes() { return m_notes; }
     std::list<STRUCT_WIZDATA_ITEM_2004 *> &wizards() { return m_wizards; }
@@ -184,7 +196,9 @@ public:
         CalcStep_Finish = 6,
     };
     // Runs one step for this person: forms added (steps 0 and 1) or removed
-    // (step 6); 0 for the other steps and on a T1159-only return.
+    // (step 6); 0 for the other steps and on a T1159-only return. The steps
+    // and their order are CCalcPipeline's, which keeps what one pass (steps 0
+    // to 6) hands from step to step.
     int Calculate(bool fromWizard, int changedType, EnumCalculateStep step, bool isSpouse);
     int _autoAddSomeForms();
     int _autoAddOneRelatedForm(ENUMTYPE_FORM type);
@@ -205,7 +219,9 @@ public:
     // ---- calculation: slip totals ----
     // Recalculates every slip, adds the slips' amounts into totals (which the
     // caller initialised), creates the forms the slips call for and inserts
-    // their types into forms.
+    // their types into forms. (The calculation itself totals the slips once
+    // per pass, in step 0; IsFormNeeded and the slip summary total them
+    // without creating forms: CSlipTotals.)
     void PrepareSlipsBeforeCalculate(STRUCT_SLIPDATA_CALCULATION &totals, std::set<ENUMTYPE_FORM> &forms);
 
     // ---- calculation helpers ----
@@ -237,13 +253,7 @@ public:
     bool CopyT1013Pref1() { return false; }
     bool CopyT1013Pref2() { return false; }
 
-    // ---- steps 1-6: filled by the income steps ----
-    int CalcStep1Income(bool fromWizard, int changedType);
-    int CalcStep2TaxableIncome();
-    int CalcStep3SpouseCredits();
-    int CalcStep4FederalTax();
-    int CalcStep5ProvincialTax(bool isSpouse);
-    int CalcStep6Finish();
+    // ---- T1 summary update ----
     void UpdateT1KS(bool first, IndividualTaxData *other);
     // ---- return file ----
     // Result codes of a person record besides the data version (success):
@@ -296,17 +306,26 @@ public:
 private:
     // Creates the single item of the type unless the person holds one or more.
     STRUCT_FORMDATA_ITEM_2004 *ensureForm(ENUMTYPE_FORM type);
-    CTaxData_Form *singleForm(ENUMTYPE_FORM type) const;
     void createAlwaysWizards();
 
     // IsFormNeeded with the form types the slips call for computed at most
     // once per caller: slipForms is filled on first need and reused, so a
     // check over every form type totals the slips once, not once per type.
-    bool isFormNeeded(ENUMTYPE_FORM type, std::optional<std::set<ENUMTYPE_FORM>> &slipForms);
+    bool isFormNeeded(ENUMTYPE_FORM type, std::optional<CSlipTotals> &slipForms);
+    // The slips recalculated and totalled, no form created.
+    CSlipTotals slipTotalsNow();
 
     void releaseForm(CTaxData_Form *form);
     int takeId(int id) { return id < 1 ? GetNextUniqueID() : id; }
     STRUCT_FORMDATA_ITEM_2004 *singleFormItem(ENUMTYPE_FORM type) const;
+    // The form items by type, for the lookups by type (the calculation makes
+    // hundreds of them per pass): per type its single item, a marker when the
+    // person holds several, or null. Built from m_forms at the first lookup
+    // after the list may have changed: every change goes through this class
+    // or through the non-const forms().
+    const std::vector<STRUCT_FORMDATA_ITEM_2004 *> &formIndex() const;
+    mutable std::vector<STRUCT_FORMDATA_ITEM_2004 *> m_formIndex;
+    mutable bool m_formIndexValid = false;
 
     CMultiProvsTaxMgr m_provMgr;
     int m_iProvince = PROV_NONE;
@@ -320,6 +339,7 @@ private:
     int m_iDaysInYear = 366;
     int m_iBankruptDays = 366;
     int m_iDaysInCanada = 366;
+    std::unique_ptr<CCalcPipeline> m_pipeline; // made at the first step run
 
     // ---- return file ----
     int readRecord(unsigned char purpose, MyDataStream &ar);

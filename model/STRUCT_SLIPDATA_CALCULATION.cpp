@@ -47,7 +47,7 @@ int STRUCT_SLIPDATA_CALCULATION::getSlipSummary_T5(CString &out) const
 int STRUCT_SLIPDATA_CALCULATION::getSlipSummary_T3(CString &out) const
 {
     double total = dT3Box22 + dT3Box26Net + dT3Box31;
-    if (dT3Box35 - 10000 >= 0.009)
+    if (isPresent(dT3Box35 - 10000))
         total += dT3Box35 - 10000;
     return writeTable(out, {{"Actual non-eligible dividend", dT3Box23},
                             {"Taxable non-eligible dividend", dT3Box32},

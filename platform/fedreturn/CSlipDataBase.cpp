@@ -17,7 +17,7 @@ bool CSlipDataBase::HasSharedComponent()
 {
     if (!m_pShare)
         return false;
-    return SlipAmounts::nonZero(m_pShare->value() - 100.0);
+    return isNonZero(m_pShare->value() - 100.0);
 }
 
 void CSlipDataBase::SyncSharedCopy(CTaxData_Form *changedTwin)

@@ -29,7 +29,7 @@ bool CTaxData_T1223::Calculate01()
     // Housing provided: its value included in income. Otherwise the least of the
     // rent and utilities paid, the greater of 10,000 and one third of the
     // remuneration, and one half of the remuneration.
-    if (housingAmount >= 0.009) {
+    if (housingAmount.isPresent()) {
         result = housingAmount.value();
     } else {
         const double rem = qMax(0.0, remuneration.value());

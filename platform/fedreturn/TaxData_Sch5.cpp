@@ -29,7 +29,7 @@ void TaxData_Sch5::Calculate01()
     if (hasSpouse == 0 && eligibleDependantChoice != 0)
         dependant = std::max(0.0, bpa - std::max(0.0, dependantNetIncome.value())) * share;
     eligibleDependantAmount = P::cents(dependant);
-    eligibleDependantCount = dependant >= P::kPresent ? 1 : 0;
+    eligibleDependantCount = isPresent(dependant) ? 1 : 0;
     caregiverAmount = 0.0;
     caregiverOther = P::cents(std::max(0.0, caregiverOtherEntered.value()));
 }

@@ -27,7 +27,7 @@ double TaxData_Sch7::Calculate01()
     CalculateDeductionLimit();
     // Receipts gathered from the slips stand for the contributions when none are entered.
     double contributions = ownPlanPrior + ownPlanCurrent + spousalPlanPrior + spousalPlanCurrent + prppEmployee;
-    if (contributions < P::kPresent)
+    if (!isPresent(contributions))
         contributions = rrspContribution;
     // Contributions planned or entered in the wizard come on top.
     contributions += contributionAmount + contributionAmount2;
@@ -40,7 +40,7 @@ double TaxData_Sch7::Calculate01()
     deduction = P::cents(claim);
     unusedCarryForward = P::cents(std::max(0.0, availableForDeduction - deduction));
     unusedRoomNext = P::cents(std::max(0.0, deductionLimit - (deduction - std::max(0.0, transfers.value()))));
-    overContributed = (availableForDeduction - deductionLimit) > P::kRrspOverContributionAllowance + P::kPresent ? 1 : 0;
+    overContributed = (availableForDeduction - deductionLimit) > P::kRrspOverContributionAllowance + kPresentAmount ? 1 : 0;
     return deduction;
 }
 

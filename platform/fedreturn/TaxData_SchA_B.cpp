@@ -11,7 +11,7 @@ TaxData_SchA_B::TaxData_SchA_B() : CTaxData_Form(FROM_FORM, 167)
 
 bool TaxData_SchA_B::passesWorldIncomeTest(double reportedNetIncome, double worldNetIncome)
 {
-    if (worldNetIncome < P::kPresent)
+    if (!isPresent(worldNetIncome))
         return true;
     return reportedNetIncome >= P::kWorldIncomeShareForAllCredits * worldNetIncome - 0.005;
 }
@@ -20,7 +20,7 @@ double TaxData_SchA_B::creditsBelow90(double lineAmounts, double tuition, double
                                       double totalCredits, double section217Income, double linesNotWith217)
 {
     double allowed = 0;
-    if (section217Income >= P::kPresent) {
+    if (isPresent(section217Income)) {
         // Section 217 pages, Schedule B: whichever is less, 15% of the
         // eligible section 217 income or line 35000 minus 15% of lines 31220,
         // 31240, 31270, 31300 and 31900.

@@ -14,11 +14,11 @@ TaxData_Slip_T3::TaxData_Slip_T3() : CSlipDataBase(9)
 
 void TaxData_Slip_T3::CalculateSlip()
 {
-    if (SlipAmounts::present(box23) && !SlipAmounts::nonZero(box32)) {
+    if (isPresent(box23) && !isNonZero(box32)) {
         box32 = box23 * (1.0 + TaxParams2024::kOtherGrossUp);
         box39 = box32 * TaxParams2024::kOtherCreditRate;
     }
-    if (SlipAmounts::present(box49) && !SlipAmounts::nonZero(box50)) {
+    if (isPresent(box49) && !isNonZero(box50)) {
         box50 = box49 * (1.0 + TaxParams2024::kEligibleGrossUp);
         box51 = box50 * TaxParams2024::kEligibleCreditRate;
     }

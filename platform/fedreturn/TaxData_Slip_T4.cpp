@@ -22,5 +22,5 @@ void TaxData_Slip_T4::CalculateSlip()
 
 bool TaxData_Slip_T4::containIndianItem() const
 {
-    return SlipAmounts::present(box71);
+    return isPresent(box71);
 }

@@ -69,7 +69,7 @@ public:
     bool containIndianItem() const;
     bool isQuebec() const { return int(province) == PROV_QC; }
     // A QPP slip: Quebec employment without CPP contributions in box 16.
-    bool isQPPSlip() const { return isQuebec() && !SlipAmounts::nonZero(box16); }
+    bool isQPPSlip() const { return isQuebec() && !isNonZero(box16); }
 
     FT_DECLARE(TAXDATA_SLIP_T4_FIELDS)
 };

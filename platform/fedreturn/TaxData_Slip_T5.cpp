@@ -14,11 +14,11 @@ TaxData_Slip_T5::TaxData_Slip_T5() : CSlipDataBase(8)
 
 void TaxData_Slip_T5::CalculateSlip()
 {
-    if (SlipAmounts::present(box10) && !SlipAmounts::nonZero(box11)) {
+    if (isPresent(box10) && !isNonZero(box11)) {
         box11 = box10 * (1.0 + TaxParams2024::kOtherGrossUp);
         box12 = box11 * TaxParams2024::kOtherCreditRate;
     }
-    if (SlipAmounts::present(box24) && !SlipAmounts::nonZero(box25)) {
+    if (isPresent(box24) && !isNonZero(box25)) {
         box25 = box24 * (1.0 + TaxParams2024::kEligibleGrossUp);
         box26 = box25 * TaxParams2024::kEligibleCreditRate;
     }

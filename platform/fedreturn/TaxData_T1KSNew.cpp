@@ -53,8 +53,8 @@ void TaxData_T1KSNew::Calculate01()
 {
     refund = balance < 0 ? P::cents(-balance) : 0.0;
     balanceOwing = balance > 0 ? P::cents(balance) : 0.0;
-    noBalanceFlag = balance < P::kPresent ? 1 : 0;
-    averageTaxRate = std::fabs(totalIncome) >= P::kPresent ? P::cents(totalPayable / totalIncome * 100.0) : 0.0;
+    noBalanceFlag = !isPresent(balance) ? 1 : 0;
+    averageTaxRate = isNonZero(totalIncome) ? P::cents(totalPayable / totalIncome * 100.0) : 0.0;
     if (rrspLimitNextYear < 0)
         rrspLimitNextYear = 0.0;
 }

@@ -356,7 +356,7 @@ bool TaxData_T1New::HasSelfEmploymentIncome() const
 {
     double a = 0, b = 0;
     getSelfEmploymentIncomeForCPP(a, b);
-    return a >= P::kPresent || a <= -P::kPresent;
+    return isNonZero(a);
 }
 
 bool TaxData_T1New::HasSelfEmploymentIncome2(int) const
@@ -608,7 +608,7 @@ void TaxData_T1New::CalculateBalance(bool store)
 
 bool TaxData_T1New::IsNonRefTaxCreditAllUsed() const
 {
-    return allowedCredits + dividendTaxCredit + minimumTaxCarryOver >= federalTax - P::kPresent;
+    return allowedCredits + dividendTaxCredit + minimumTaxCarryOver >= federalTax - kPresentAmount;
 }
 
 void TaxData_T1New::GetIncomeThresholds(std::list<double> &out) const

@@ -72,7 +72,7 @@ double TaxData_T2203::getBusiInc(ENUMTYPE_PROVINCE jurisdiction) const
 bool TaxData_T2203::isProvActiveByBusiInc(ENUMTYPE_PROVINCE jurisdiction) const
 {
     const double v = getBusiInc(jurisdiction);
-    return v >= 0.009 || v <= -0.009;
+    return isNonZero(v);
 }
 
 bool TaxData_T2203::Calculate01()
@@ -90,7 +90,7 @@ void TaxData_T2203::CalculatePage2()
     // cent federal surtax, on the basic federal tax in proportion.
     const double outside = getBusiInc(PROV_NR) + getBusiInc(PROV_NR_T1159) + getBusiInc(PROV_NR_217);
     const double all = allocatedTotal;
-    const double share = all > 0.009 ? qBound(0.0, outside / all, 1.0) : 0.0;
+    const double share = all > kPresentAmount ? qBound(0.0, outside / all, 1.0) : 0.0;
     result = qMax(0.0, basicFederalTax - t1206Amount) * share * P::kNonResidentSurtaxRate;
     line440Amount = result.value();
 }

@@ -12,7 +12,6 @@ struct TaxParams2024
 {
     static constexpr int kTaxYear = 2024;
     static constexpr int kDaysInYear = 366;
-    static constexpr double kPresent = 0.009; // an amount counts from here
 
     // Federal brackets.
     static constexpr int kBracketCount = 5;
@@ -162,5 +161,4 @@ struct TaxParams2024
 
     // Rounds to cents, half away from zero.
     static double cents(double v);
-    static bool present(double v) { return v >= kPresent; }
 };

@@ -19,9 +19,9 @@ public:
     double value() const { return m_val; }
     double GetValue() const { return m_val; }
     void SetValue(double v) { m_val = clampAmount(v); }
-    // Present when at least 0.009; zero when its magnitude is below 0.009.
-    bool isPresent() const { return m_val >= 0.009; }
-    bool isZero() const { return m_val < 0.009 && m_val > -0.009; }
+    // The presence test of NumberUtil on the value.
+    bool isPresent() const { return ::isPresent(m_val); }
+    bool isZero() const { return !isNonZero(m_val); }
 
     FieldKind kind() const override { return FK_Float; }
     void clear() override { m_val = 0; m_attr = 0; }

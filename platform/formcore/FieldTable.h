@@ -123,11 +123,3 @@ inline void cvClearAmounts(CFieldList &form)
         if (d.field->kind() == FK_Float)
             d.field->clear();
 }
-
-// Presence threshold of every amount test: present from 0.009, zero below it
-// in magnitude.
-namespace SlipAmounts {
-constexpr double kPresent = 0.009;
-inline bool present(double v) { return v >= kPresent; }
-inline bool nonZero(double v) { return v >= kPresent || v <= -kPresent; }
-} // namespace SlipAmounts

@@ -67,9 +67,3 @@ bool isAmountInRange(double v)
     return std::isfinite(v) && std::fabs(v) <= kMaxAmount;
 }
 
-double clampAmount(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    return v > kMaxAmount ? kMaxAmount : v < -kMaxAmount ? -kMaxAmount : v;
-}

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers read from and written to text.
 #include "CString.h"
+#include <cmath>
 #include <string>
 
 // A text read as a number: blanks, "$" and thousands commas are ignored; an
@@ -24,8 +25,20 @@ constexpr double kMaxAmount = 999999999999.99;
 // True when v is finite and its magnitude is at most kMaxAmount.
 bool isAmountInRange(double v);
 // v brought into that range: NaN gives 0, a larger magnitude (infinity
-// included) gives kMaxAmount with v's sign.
-double clampAmount(double v);
+// included) gives kMaxAmount with v's sign. (Inline: every amount field runs
+// it at every assignment.)
+inline double clampAmount(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    return v > kMaxAmount ? kMaxAmount : v < -kMaxAmount ? -kMaxAmount : v;
+}
+
+// The presence test of every amount: an amount is present from 0.009 up, and
+// counts as zero while its magnitude is below 0.009.
+constexpr double kPresentAmount = 0.009;
+constexpr bool isPresent(double v) { return v >= kPresentAmount; }
+constexpr bool isNonZero(double v) { return v >= kPresentAmount || v <= -kPresentAmount; }
 
 // numerator / denominator, or ifZero when the denominator is 0.
 double div(double numerator, double denominator, double ifZero);

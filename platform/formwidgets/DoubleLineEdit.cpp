@@ -1,4 +1,5 @@
 #include "DoubleLineEdit.h"
+#include "NumberUtil.h"
 #include <QLocale>
 #include <QRegularExpressionValidator>
 
@@ -44,7 +45,7 @@ bool DoubleLineEdit::parse(const QString &text, double &out)
 void DoubleLineEdit::setValue(double v)
 {
     const bool display = isReadOnly() || !isEnabled();
-    if (m_blankZero && !display && v < 0.009 && v > -0.009)
+    if (m_blankZero && !display && !isNonZero(v))
         setText(QString());
     else
         setText(format(v));

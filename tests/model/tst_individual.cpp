@@ -79,6 +79,23 @@ private slots:
         QVERIFY(!r.NewFormDataItem(FORM_RETIRED_100, 0, true, 0, false));
         QVERIFY(!r.GetFormData(FORM_RETIRED_100, true));
         QVERIFY(!r.HasForm(FORM_RETIRED_100));
+
+        // The lookups follow the list: with one of the two T1s removed the
+        // other is the single T1, and an item put into the list by hand is
+        // found like any other.
+        std::list<STRUCT_FORMDATA_ITEM_2004 *> t1s;
+        r.GetFormDataList(FORM_T1, t1s);
+        QCOMPARE(int(t1s.size()), 2);
+        CTaxData_Form *kept = t1s.back()->pForm;
+        r.RemoveFormData(t1s.front()->pForm, true, false);
+        QCOMPARE(r.GetFormData(FORM_T1, false), kept);
+        auto *byHand = new STRUCT_FORMDATA_ITEM_2004;
+        byHand->type = FORM_SCH9;
+        byHand->id = r.GetNextUniqueID();
+        byHand->pForm = IndividualTaxData::AllocFedFormData(FORM_SCH9);
+        r.forms().push_back(byHand);
+        QVERIFY(r.HasForm(FORM_SCH9));
+        QCOMPARE(r.GetFormData(FORM_SCH9, false), byHand->pForm);
     }
 
     void visitorsStopWhenAskedAndSummaryMovesToFront()

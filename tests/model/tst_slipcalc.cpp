@@ -3,6 +3,7 @@
 #include "CFamilyTaxData.h"
 #include "FormTypes.h"
 #include "STRUCT_SLIPDATA_CALCULATION.h"
+#include <QTextStream>
 #include <QtTest>
 #include <map>
 
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void totalsAndForms_data();
     void totalsAndForms();
     void existingFormNotDuplicated();
+    void queriesCreateNoForms();
     void summaryTables();
 };
 
@@ -167,6 +169,35 @@ void TestSlipCalc::existingFormNotDuplicated()
     p->PrepareSlipsBeforeCalculate(t2, again);
     QCOMPARE(p->GetCountOfForm(FORM_ALL), count);
     QCOMPARE(again, required);
+}
+
+// IsFormNeeded and the slip summary only read the slips; the forms the slips
+// call for come with the calculation's step 0.
+void TestSlipCalc::queriesCreateNoForms()
+{
+    CFamilyTaxData fam(MODE_FROM_FILE);
+    IndividualTaxData *p = fam.getTaxpayer();
+    p->setProvince(PROV_NR);
+    p->GetFormData(FORM_T1, true);
+    // Box Q of 10 at a 100 per cent share: 10 of capital gains, Schedule 3.
+    CTaxData_Form *slip = p->NewSlipData(SLIP_T5013, -1, 0)->pSlip;
+    slip->setValue("box5", 100.0);
+    slip->setValue("amtQ", 10.0);
+    const int before = p->GetCountOfForm(FORM_ALL);
+
+    QVERIFY(p->IsFormNeeded(FORM_SCH3));
+    QString html;
+    QTextStream out(&html);
+    QCOMPARE(p->getSlipSummary(out), 0);
+    out.flush();
+    QVERIFY(html.contains("There are totally 1 tax slip(s)"));
+    QCOMPARE(p->GetCountOfForm(FORM_ALL), before);
+    QVERIFY(!p->HasForm(FORM_SCH3));
+
+    QCOMPARE(p->Calculate(false, 0, IndividualTaxData::CalcStep_Prepare, false), 0);
+    QCOMPARE(p->GetCountOfForm(FORM_SCH3), 1);
+    fam.Calculate(FROM_NONE, nullptr);
+    QCOMPARE(p->GetCountOfForm(FORM_SCH3), 1);
 }
 
 void TestSlipCalc::summaryTables()

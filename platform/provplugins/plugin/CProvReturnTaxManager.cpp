@@ -2,6 +2,7 @@
 #include "CProvTaxForm.h"
 #include "CProvTuitionForm.h"
 #include "CProvWizardData.h"
+#include "NumberUtil.h"
 #include "ProvJurisdiction.h"
 #include "TaxData_T1New.h"
 #include <cstring>
@@ -219,13 +220,13 @@ int CProvReturnTaxManager::Validate(std::list<CString> &out, TaxData_T1New *, Ta
                                     TaxData_Sch9 *, TaxData_Sch11 *, TaxData_T691New *, TaxData_T1206New *)
 {
     int n = 0;
-    if (tuitionCarryForward() <= -SlipAmounts::kPresent) {
+    if (isPresent(-tuitionCarryForward())) {
         out.push_back(CString::Formatted("%s: the unused tuition amount from previous years cannot be negative.",
                                          m_j.name));
         ++n;
     }
     if (const CProvTaxForm *tax = taxForm())
-        if (tax->spouseTransfer <= -SlipAmounts::kPresent) {
+        if (isPresent(-tax->spouseTransfer)) {
             out.push_back(CString::Formatted("%s: the amount transferred from your spouse cannot be negative.",
                                              m_j.name));
             ++n;
@@ -242,7 +243,7 @@ int CProvReturnTaxManager::GetIncomeThresholds(std::list<double> &out)
 // True when the tax before credits absorbs every credit of the jurisdiction.
 bool CProvReturnTaxManager::IsNonRefTaxCreditAllUsed()
 {
-    return m_dTaxBeforeCredits - m_dCredits > -SlipAmounts::kPresent;
+    return !isPresent(m_dCredits - m_dTaxBeforeCredits);
 }
 
 extern "C" Q_DECL_EXPORT CProvincialTaxManager *GetTaxManager()
