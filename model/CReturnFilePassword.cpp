@@ -1,8 +1,7 @@
 #include "CReturnFilePassword.h"
+#include "CCryptoLibrary.h"
 #include <QCryptographicHash>
 #include <QStringList>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 namespace {
 const QString kPrefix = QStringLiteral("p2$");
@@ -22,10 +21,14 @@ QByteArray oldDigest(const QByteArray &salt, const CString &plain)
 
 QByteArray derive(const QByteArray &salt, int iterations, const CString &plain)
 {
+    const CCryptoLibrary *c = CCryptoLibrary::get();
+    if (!c)
+        return QByteArray();
     const QByteArray text = plain.toCaseFolded().toUtf8();
     QByteArray key(kKeyBytes, '\0');
-    if (PKCS5_PBKDF2_HMAC(text.constData(), int(text.size()), reinterpret_cast<const unsigned char *>(salt.constData()),
-                          int(salt.size()), iterations, EVP_sha256(), kKeyBytes,
+    if (c->PKCS5_PBKDF2_HMAC(text.constData(), int(text.size()),
+                             reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()), iterations,
+                             c->EVP_sha256(), kKeyBytes,
                           reinterpret_cast<unsigned char *>(key.data()))
         != 1)
         return QByteArray();
@@ -55,8 +58,9 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
 
 CString CReturnFilePassword::hash(const CString &plain)
 {
+    const CCryptoLibrary *c = CCryptoLibrary::get();
     QByteArray salt(kSaltBytes, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), kSaltBytes) != 1)
+    if (!c || c->RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), kSaltBytes) != 1)
         return CString();
     const QByteArray key = derive(salt, kIterations, plain);
     if (key.isEmpty())

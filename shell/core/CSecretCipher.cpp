@@ -1,11 +1,10 @@
 #include "CSecretCipher.h"
+#include "CCryptoLibrary.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QDebug>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <memory>
 
 namespace {
@@ -14,7 +13,7 @@ constexpr int kNonceLen = 12;
 constexpr int kTagLen = 16;
 const QLatin1String kMark("p1:");
 
-using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&::EVP_CIPHER_CTX_free)>;
 }
 
 CSecretCipher::CSecretCipher(const QString &keyFolder)
@@ -45,8 +44,9 @@ bool CSecretCipher::loadKey(bool create)
     }
     if (!create)
         return false;
+    const CCryptoLibrary *c = CCryptoLibrary::get();
     QByteArray k(kKeyLen, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(k.data()), kKeyLen) != 1)
+    if (!c || c->RAND_bytes(reinterpret_cast<unsigned char *>(k.data()), kKeyLen) != 1)
         return false;
     // Made new and owner-only from the first byte on.
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
@@ -84,8 +84,9 @@ bool CSecretCipher::writeKey(const QByteArray &key)
 bool CSecretCipher::makeNewKey()
 {
     m_key.clear();
+    const CCryptoLibrary *c = CCryptoLibrary::get();
     QByteArray k(kKeyLen, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(k.data()), kKeyLen) != 1 || !writeKey(k))
+    if (!c || c->RAND_bytes(reinterpret_cast<unsigned char *>(k.data()), kKeyLen) != 1 || !writeKey(k))
         return false;
     m_key = k;
     return true;
@@ -97,14 +98,15 @@ bool CSecretCipher::protect(const QString &plain, const QString &context, QStrin
         stored.clear();
         return true;
     }
-    if (!loadKey(true))
+    const CCryptoLibrary *c = CCryptoLibrary::get();
+    if (!c || !loadKey(true))
         return false;
     const QByteArray pt = plain.toUtf8();
     const QByteArray aad = context.toUtf8();
     QByteArray nonce(kNonceLen, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(nonce.data()), kNonceLen) != 1)
+    if (c->RAND_bytes(reinterpret_cast<unsigned char *>(nonce.data()), kNonceLen) != 1)
         return false;
-    CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    CipherCtx ctx(c->EVP_CIPHER_CTX_new(), c->EVP_CIPHER_CTX_free);
     if (!ctx)
         return false;
     QByteArray ct(pt.size(), '\0');
@@ -112,18 +114,18 @@ bool CSecretCipher::protect(const QString &plain, const QString &context, QStrin
     int len = 0;
     int total = 0;
     const auto *key = reinterpret_cast<const unsigned char *>(m_key.constData());
-    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceLen, nullptr) != 1
-        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key,
+    if (c->EVP_EncryptInit_ex(ctx.get(), c->EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || c->EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceLen, nullptr) != 1
+        || c->EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key,
                               reinterpret_cast<const unsigned char *>(nonce.constData())) != 1
-        || EVP_EncryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char *>(aad.constData()),
+        || c->EVP_EncryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char *>(aad.constData()),
                              int(aad.size())) != 1
-        || EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(ct.data()), &len,
+        || c->EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(ct.data()), &len,
                              reinterpret_cast<const unsigned char *>(pt.constData()), int(pt.size())) != 1)
         return false;
     total = len;
-    if (EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(ct.data()) + total, &len) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagLen, tag.data()) != 1)
+    if (c->EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(ct.data()) + total, &len) != 1
+        || c->EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagLen, tag.data()) != 1)
         return false;
     total += len;
     ct.truncate(total);
@@ -138,32 +140,33 @@ bool CSecretCipher::unprotect(const QString &stored, const QString &context, QSt
         return true;
     }
     const QByteArray raw = QByteArray::fromBase64(stored.mid(kMark.size()).toLatin1());
-    if (raw.size() < kNonceLen + kTagLen || !loadKey(false))
+    const CCryptoLibrary *c = CCryptoLibrary::get();
+    if (!c || raw.size() < kNonceLen + kTagLen || !loadKey(false))
         return false;
     const QByteArray nonce = raw.left(kNonceLen);
     const QByteArray tag = raw.right(kTagLen);
     const QByteArray ct = raw.mid(kNonceLen, raw.size() - kNonceLen - kTagLen);
     const QByteArray aad = context.toUtf8();
-    CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    CipherCtx ctx(c->EVP_CIPHER_CTX_new(), c->EVP_CIPHER_CTX_free);
     if (!ctx)
         return false;
     QByteArray pt(ct.size(), '\0');
     int len = 0;
     int total = 0;
     const auto *key = reinterpret_cast<const unsigned char *>(m_key.constData());
-    if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceLen, nullptr) != 1
-        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key,
+    if (c->EVP_DecryptInit_ex(ctx.get(), c->EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || c->EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceLen, nullptr) != 1
+        || c->EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key,
                               reinterpret_cast<const unsigned char *>(nonce.constData())) != 1
-        || EVP_DecryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char *>(aad.constData()),
+        || c->EVP_DecryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char *>(aad.constData()),
                              int(aad.size())) != 1
-        || EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(pt.data()), &len,
+        || c->EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(pt.data()), &len,
                              reinterpret_cast<const unsigned char *>(ct.constData()), int(ct.size())) != 1)
         return false;
     total = len;
     QByteArray tagCopy = tag;
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagLen, tagCopy.data()) != 1
-        || EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(pt.data()) + total, &len) != 1)
+    if (c->EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagLen, tagCopy.data()) != 1
+        || c->EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(pt.data()) + total, &len) != 1)
         return false;
     total += len;
     pt.truncate(total);
