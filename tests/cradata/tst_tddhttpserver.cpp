@@ -206,14 +206,14 @@ private Q_SLOTS:
         const QByteArray end = "</soapenv:Body></soapenv:Envelope>";
         cra.queueAnswer({200, env + "<ns2:StageTDDNetfileResponse xmlns:ns2=\"urn:c\"><ReturnCode>0</ReturnCode>"
                                     "<TokenIdentifier>tokenC1</TokenIdentifier></ns2:StageTDDNetfileResponse>" + end,
-                         "text/xml"});
+                         "text/xml", false, {}});
         const QByteArray hash = QCryptographicHash::hash("046454286", QCryptographicHash::Sha256).toHex();
         cra.queueAnswer({200, env + "<ns2:GetTDDNetfileResponse xmlns:ns2=\"urn:c\"><ReturnCode>20</ReturnCode>"
                                     "<TaxDataDelivery><TaxData><ns2:IndividualIncomeTaxDataItem>"
                                     "<IndividualTaxpayerIdentifier>" + hash + "</IndividualTaxpayerIdentifier>"
                                     "</ns2:IndividualIncomeTaxDataItem></TaxData></TaxDataDelivery>"
                                     "</ns2:GetTDDNetfileResponse>" + end,
-                         "text/xml"});
+                         "text/xml", false, {}});
         m_sink->sins = {"046454286"};
         m_server->setDataStarter(nullptr); // the real data thread
         TddWebService &client = m_server->client();

@@ -227,12 +227,12 @@ private Q_SLOTS:
     void wholeDownload()
     {
         m_sink->sins = {"046454286", "123456782"};
-        m_server->queueAnswer({200, tokenReply("StageTDDNetfileResponse", "0", "tokC+/=1"), "text/xml"});
-        m_server->queueAnswer({200, tokenReply("GetTDDNetfileResponse", "0", "tokenFromPoll1"), "text/xml"});
+        m_server->queueAnswer({200, tokenReply("StageTDDNetfileResponse", "0", "tokC+/=1"), "text/xml", false, {}});
+        m_server->queueAnswer({200, tokenReply("GetTDDNetfileResponse", "0", "tokenFromPoll1"), "text/xml", false, {}});
         const QByteArray data = "<TaxDataDelivery><TaxData>" + afrItem(sinHash("046454286"), "Smith")
             + afrItem("ffff", "Other") + afrItem(sinHash("123456782").toUpper(), "Jones")
             + "</TaxData></TaxDataDelivery>";
-        m_server->queueAnswer({200, tokenReply("GetTDDNetfileResponse", "20.0", "x", data), "text/xml"});
+        m_server->queueAnswer({200, tokenReply("GetTDDNetfileResponse", "20.0", "x", data), "text/xml", false, {}});
         const int before = m_server->requestCount();
 
         // a token from no pending sign-in
@@ -305,7 +305,7 @@ private Q_SLOTS:
         if (answers.isEmpty())
             m_cfg.TDDWEBSERVICE_HOST = "127.0.0.1:1"; // nobody listens there
         for (const QByteArray &a : answers)
-            m_server->queueAnswer({200, a, "text/xml"});
+            m_server->queueAnswer({200, a, "text/xml", false, {}});
         QCOMPARE(m_client->visitTDDWebAuthUrl(), 0);
         QCOMPARE(m_client->webReturnSetTokenA("abcdefg"), 0);
         QCOMPARE(m_client->wsGetDataAtLast(), result);
@@ -323,7 +323,7 @@ private Q_SLOTS:
     void tokenFault()
     {
         QFETCH(QByteArray, reply);
-        m_server->queueAnswer({500, reply, "text/xml"});
+        m_server->queueAnswer({500, reply, "text/xml", false, {}});
         QCOMPARE(m_client->wsGetTokenC(), 100);
         QCOMPARE(m_sink->last(), qMakePair(1000, 100));
         StructTDDSoapResult r;
