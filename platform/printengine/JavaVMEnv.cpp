@@ -42,6 +42,15 @@ CString JavaVMEnv::defaultJvmPath()
     return QDir::cleanPath(home + QStringLiteral("/lib/server/libjvm.so"));
 }
 
+CString JavaVMEnv::builtClassPath()
+{
+#ifdef CORVELLA_ENGINE_CLASSPATH
+    return CString(CORVELLA_ENGINE_CLASSPATH);
+#else
+    return CString();
+#endif
+}
+
 int JavaVMEnv::DetectJRE(CString &path)
 {
     const QString own = QStringLiteral("%1/../Frameworks/openjdk/jre/lib/jli/libjli.dylib")

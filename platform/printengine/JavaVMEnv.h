@@ -48,6 +48,9 @@ public:
 
     // libjvm.so of the JDK: JAVA_HOME's, else the one beside the "java" on PATH.
     static CString defaultJvmPath();
+    // The class path of the engine class built with this tree and PDFBox;
+    // empty when the build made no engine class.
+    static CString builtClassPath();
 
     JavaVMEnv(const JavaVMEnv &) = delete;
     JavaVMEnv &operator=(const JavaVMEnv &) = delete;

@@ -33,5 +33,5 @@ add_custom_command(
   VERBATIM)
 add_custom_target(printengine_classes ALL DEPENDS ${pe_out}/classes/a/b/g6.class)
 add_dependencies(platform_printengine printengine_classes)
-target_compile_definitions(platform_printengine PUBLIC
+target_compile_definitions(platform_printengine PRIVATE
   CORVELLA_ENGINE_CLASSPATH="${pe_out}/classes:${pe_libs}")

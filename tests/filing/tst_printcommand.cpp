@@ -27,9 +27,6 @@
 #include "support/ReturnFixtures.h"
 #include "support/TestReturnHost.h"
 
-#ifndef CORVELLA_ENGINE_CLASSPATH
-#define CORVELLA_ENGINE_CLASSPATH ""
-#endif
 
 using RF = ReturnFixtures;
 
@@ -112,7 +109,7 @@ private Q_SLOTS:
     void init()
     {
         RF::startWindowTest(m_config, m_dir.path());
-        m_config.JAVACLASSPATH = QStringLiteral(CORVELLA_ENGINE_CLASSPATH);
+        m_config.JAVACLASSPATH = QString(JavaVMEnv::builtClassPath());
         m_config.JVMPATH = JavaVMEnv::defaultJvmPath();
         m_config.PDFPATH = QStringLiteral("/engine/pdf");
         m_config.XMLPATH = QStringLiteral("/engine/xml");
@@ -143,7 +140,7 @@ private Q_SLOTS:
     // next print starts the engine all the same.
     void engineStartFails()
     {
-        if (QString(CORVELLA_ENGINE_CLASSPATH).isEmpty())
+        if (JavaVMEnv::builtClassPath().isEmpty())
             QSKIP("the engine class was not built");
         TestReturnHost &host = *m_host;
         Form_Return *w = openReturn(host, QStringLiteral("start.r24"));
@@ -171,7 +168,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, boxes);
         QFETCH(int, flags);
-        if (QString(CORVELLA_ENGINE_CLASSPATH).isEmpty())
+        if (JavaVMEnv::builtClassPath().isEmpty())
             QSKIP("the engine class was not built");
         TestReturnHost &host = *m_host;
         Form_Return *w = openReturn(host, QStringLiteral("flags.r24"));
@@ -186,7 +183,7 @@ private Q_SLOTS:
     // and shows the taxpayer's name and total income.
     void printReturn()
     {
-        if (QString(CORVELLA_ENGINE_CLASSPATH).isEmpty())
+        if (JavaVMEnv::builtClassPath().isEmpty())
             QSKIP("the engine class was not built");
         TestReturnHost &host = *m_host;
         Form_Return *w = openReturn(host, QStringLiteral("Zoë Tremblay.r24"));
@@ -210,7 +207,7 @@ private Q_SLOTS:
 
     void pdfBesideReturn()
     {
-        if (QString(CORVELLA_ENGINE_CLASSPATH).isEmpty())
+        if (JavaVMEnv::builtClassPath().isEmpty())
             QSKIP("the engine class was not built");
         m_config.PdfPathSameAsRet = 1;
         TestReturnHost &host = *m_host;
@@ -224,7 +221,7 @@ private Q_SLOTS:
     // kind 1 and form ID 0.
     void currentItemOnly()
     {
-        if (QString(CORVELLA_ENGINE_CLASSPATH).isEmpty())
+        if (JavaVMEnv::builtClassPath().isEmpty())
             QSKIP("the engine class was not built");
         TestReturnHost &host = *m_host;
         Form_Return *w = openReturn(host, QStringLiteral("current.r24"));
@@ -271,7 +268,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, control);
         QFETCH(bool, saved);
         QFETCH(QString, message);
-        if (QString(CORVELLA_ENGINE_CLASSPATH).isEmpty())
+        if (JavaVMEnv::builtClassPath().isEmpty())
             QSKIP("the engine class was not built");
         TestReturnHost &host = *m_host;
         Form_Return *w = openReturn(host, QStringLiteral("fail.r24"));

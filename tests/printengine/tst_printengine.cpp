@@ -14,9 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#ifndef CORVELLA_ENGINE_CLASSPATH
-#define CORVELLA_ENGINE_CLASSPATH ""
-#endif
 
 class TestPrintEngine : public QObject
 {
@@ -31,7 +28,7 @@ class TestPrintEngine : public QObject
     JavaVMEnv::Settings settings() const
     {
         JavaVMEnv::Settings s;
-        s.JAVACLASSPATH = QStringLiteral(CORVELLA_ENGINE_CLASSPATH);
+        s.JAVACLASSPATH = QString(JavaVMEnv::builtClassPath());
         s.PDFPATH = QStringLiteral("/engine/pdf");
         s.XMLPATH = QStringLiteral("/engine/xml");
         s.JVMPATH = JavaVMEnv::defaultJvmPath();
@@ -64,7 +61,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        if (QString(CORVELLA_ENGINE_CLASSPATH).isEmpty())
+        if (JavaVMEnv::builtClassPath().isEmpty())
             QSKIP("the engine class was not built (PDFBox 2 missing)");
         if (!QFileInfo(JavaVMEnv::defaultJvmPath()).isFile())
             QSKIP("no JDK found");
