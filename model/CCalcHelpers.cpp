@@ -4,6 +4,7 @@
 #include "CPostCodeInfo.h"
 #include "CProvincialTaxManager.h"
 #include "CTaxData_T5013.h"
+#include "FormCast.h"
 #include "FormTypes.h"
 #include "NumberUtil.h"
 #include "TaxData_CPT20_New.h"
@@ -30,20 +31,20 @@ inline double roundDollars(double v) { return isPresent(-v) ? -std::floor(-v + 0
 
 template <class T> T *formOf(IndividualTaxData &p, ENUMTYPE_FORM type)
 {
-    return dynamic_cast<T *>(p.GetFormData(type, false));
+    return formCast<T>(p.GetFormData(type, false));
 }
 template <class T, class F> void eachForm(IndividualTaxData &p, ENUMTYPE_FORM type, F fn)
 {
     for (auto *it : std::as_const(p).forms())
         if (it->type == type)
-            if (auto *f = dynamic_cast<T *>(it->pForm))
+            if (auto *f = formCast<T>(it->pForm))
                 fn(*f);
 }
 template <class F> void eachT4(IndividualTaxData &p, F fn)
 {
     for (auto *it : p.slips())
         if (it->type == SLIP_T4)
-            if (auto *s = dynamic_cast<TaxData_Slip_T4 *>(it->pSlip))
+            if (auto *s = formCast<TaxData_Slip_T4>(it->pSlip))
                 fn(*s);
 }
 // The self-employment amount a statement adds (only when present).

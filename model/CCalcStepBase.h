@@ -3,6 +3,7 @@
 // lookup of a single form of a type (several of one type count as missing;
 // nothing is created) and the amount helpers of the calculation (the presence
 // test is NumberUtil's isPresent / isNonZero).
+#include "FormCast.h"
 #include "IndividualTaxData.h"
 #include "NumberUtil.h"
 
@@ -17,7 +18,7 @@ public:
     template <class T>
     T *form(ENUMTYPE_FORM type) const
     {
-        return dynamic_cast<T *>(m_p.GetFormData(type, false));
+        return formCast<T>(m_p.GetFormData(type, false));
     }
     TaxData_T1New *t1() const;
 

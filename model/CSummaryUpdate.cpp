@@ -4,6 +4,7 @@
 #include "CClock.h"
 #include "CTaxData_T1DD.h"
 #include "DependantInfoStruct.h"
+#include "FormCast.h"
 #include "FormTypes.h"
 #include "TaxData_Benefit_CAI.h"
 #include "TaxData_Sch11.h"
@@ -23,15 +24,7 @@
 
 CTaxData_Form *CSummaryUpdate::singleOf(IndividualTaxData &p, ENUMTYPE_FORM type)
 {
-    CTaxData_Form *found = nullptr;
-    for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(p).forms()) {
-        if (it->type != type)
-            continue;
-        if (found || !it->pForm)
-            return nullptr;
-        found = it->pForm;
-    }
-    return found;
+    return std::as_const(p).singleForm(type);
 }
 
 CTaxData_Form *CSummaryUpdate::single(ENUMTYPE_FORM type) const
@@ -47,7 +40,7 @@ double CSummaryUpdate::rrspLimit(double earnedIncome, double pensionAdjustment)
 
 void CSummaryUpdate::run(bool first, IndividualTaxData *other)
 {
-    auto *ks = dynamic_cast<TaxData_T1KSNew *>(single(FORM_T1_SUMMARY));
+    auto *ks = formCast<TaxData_T1KSNew>(single(FORM_T1_SUMMARY));
     if (!ks)
         return;
 
@@ -57,15 +50,15 @@ void CSummaryUpdate::run(bool first, IndividualTaxData *other)
         m_p.m_strPassword = ks->password.value();
         if (other) {
             other->m_strPassword = ks->password.value();
-            if (auto *oks = dynamic_cast<TaxData_T1KSNew *>(singleOf(*other, FORM_T1_SUMMARY)))
+            if (auto *oks = formCast<TaxData_T1KSNew>(singleOf(*other, FORM_T1_SUMMARY)))
                 oks->password = ks->password.value();
         }
     }
 
-    auto *t = dynamic_cast<TaxData_T1New *>(single(FORM_T1));
-    auto *t1a = dynamic_cast<TaxData_T1ANew *>(single(FORM_T1A));
-    auto *sch3 = dynamic_cast<TaxData_Sch3 *>(single(FORM_SCH3));
-    auto *sch5 = dynamic_cast<TaxData_Sch5 *>(single(FORM_SCH5));
+    auto *t = formCast<TaxData_T1New>(single(FORM_T1));
+    auto *t1a = formCast<TaxData_T1ANew>(single(FORM_T1A));
+    auto *sch3 = formCast<TaxData_Sch3>(single(FORM_SCH3));
+    auto *sch5 = formCast<TaxData_Sch5>(single(FORM_SCH5));
     if (!t)
         ks->resetT1Part();
     else
@@ -115,7 +108,7 @@ void CSummaryUpdate::run(bool first, IndividualTaxData *other)
     double moving = 0;
     for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms())
         if (it->type == FORM_T1M)
-            if (auto *m = dynamic_cast<TaxData_T1MNew *>(it->pForm))
+            if (auto *m = formCast<TaxData_T1MNew>(it->pForm))
                 moving += std::max(0.0, m->expenses - m->deductedAmount);
     ks->movingCarryForward = moving;
 
@@ -128,7 +121,7 @@ void CSummaryUpdate::run(bool first, IndividualTaxData *other)
     ks->further[0] = t ? t->allowedCredits.value() : 0.0;
     ks->further[1] = t ? t->basicFederalTax.value() : 0.0;
 
-    auto *sch2 = dynamic_cast<TaxData_Sch2 *>(single(FORM_SCH2));
+    auto *sch2 = formCast<TaxData_Sch2>(single(FORM_SCH2));
     const double s2[TaxData_T1KSNew::kSch2Count] = {
         sch2 ? sch2->spouseAgeAmount.value() : 0, sch2 ? sch2->pensionAmount.value() : 0,
         sch2 ? sch2->disabilityAmount.value() : 0, sch2 ? sch2->tuitionTransfer.value() : 0,
@@ -147,7 +140,7 @@ void CSummaryUpdate::run(bool first, IndividualTaxData *other)
         for (size_t i = 0; i < sizeof(s3) / sizeof(s3[0]); ++i)
             ks->sch3[int(i)] = s3[i];
     }
-    auto *sch7 = dynamic_cast<TaxData_Sch7 *>(single(FORM_SCH7));
+    auto *sch7 = formCast<TaxData_Sch7>(single(FORM_SCH7));
     const double s7[TaxData_T1KSNew::kSch7Count] = {
         sch7 ? sch7->deductionLimit.value() : 0, sch7 ? sch7->unusedContributions.value() : 0,
         sch7 ? sch7->totalContributions.value() : 0, sch7 ? sch7->availableForDeduction.value() : 0,
@@ -157,13 +150,13 @@ void CSummaryUpdate::run(bool first, IndividualTaxData *other)
         ks->sch7[i] = s7[i];
     ks->sch7Ints[0] = sch7 ? sch7->overContributed.value() : 0;
     ks->sch7Ints[1] = sch7 ? sch7->limitFromNoa.value() : 0;
-    auto *sch9 = dynamic_cast<TaxData_Sch9 *>(single(FORM_SCH9));
+    auto *sch9 = formCast<TaxData_Sch9>(single(FORM_SCH9));
     const double s9[TaxData_T1KSNew::kSch9Count] = {
         sch9 ? sch9->totalGifts.value() : 0, sch9 ? sch9->giftsClaimed.value() : 0,
         sch9 ? sch9->unclaimedGifts.value() : 0, sch9 ? sch9->donationCredit.value() : 0};
     for (int i = 0; i < TaxData_T1KSNew::kSch9Count; ++i)
         ks->sch9[i] = s9[i];
-    auto *sch11 = dynamic_cast<TaxData_Sch11 *>(single(FORM_SCH11));
+    auto *sch11 = formCast<TaxData_Sch11>(single(FORM_SCH11));
     ks->sch11[0] = sch11 ? sch11->getF59140() : 0.0;
     ks->sch11[1] = sch11 ? sch11->tuitionClaimed.value() : 0.0;
     ks->sch11[2] = sch11 ? sch11->transferAmount.value() : 0.0;
@@ -181,7 +174,7 @@ void CSummaryUpdate::run(bool first, IndividualTaxData *other)
     }
     ks->t1aDate = t1a ? CClock::today() : QDate();
 
-    if (auto *t1dd = dynamic_cast<CTaxData_T1DD *>(single(FORM_T1DD))) {
+    if (auto *t1dd = formCast<CTaxData_T1DD>(single(FORM_T1DD))) {
         ks->bankBranch = t1dd->branchNumber.value();
         ks->bankInstitution = t1dd->institutionNumber.value();
         ks->bankAccount = t1dd->accountNumber.value();
@@ -198,7 +191,7 @@ void CSummaryUpdate::run(bool first, IndividualTaxData *other)
     for (int i = 0; i < TaxData_T1KSNew::kProvIntCount; ++i)
         ks->provInts[i] = 0;
     ks->provPartMarker = -1;
-    auto *t2203 = dynamic_cast<TaxData_T2203 *>(single(FORM_T2203));
+    auto *t2203 = formCast<TaxData_T2203>(single(FORM_T2203));
     if (t2203) {
         t2203->initAmounts();
         m_p.getProvMgrs().UpdateT1KST2203(ks, t2203, sch5, sch9);

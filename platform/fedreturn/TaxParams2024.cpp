@@ -10,11 +10,6 @@ const TaxBracket TaxParams2024::kBrackets[TaxParams2024::kBracketCount] = {
     {0, TaxParams2024::kTopRate}, // above the fourth bracket
 };
 
-double TaxParams2024::cents(double v)
-{
-    return std::round(v * 100.0) / 100.0;
-}
-
 double TaxParams2024::federalTaxOnIncome(double taxable)
 {
     if (taxable <= 0)

@@ -1,6 +1,7 @@
 #pragma once
 // The federal amounts of tax year 2024, in one place. Every calculation of the
 // T1 and its schedules takes its rates, thresholds and maxima from here.
+#include <cmath>
 
 struct TaxBracket
 {
@@ -160,5 +161,5 @@ struct TaxParams2024
     static double politicalCredit(double contributions);
 
     // Rounds to cents, half away from zero.
-    static double cents(double v);
+    static double cents(double v) { return std::round(v * 100.0) / 100.0; }
 };
