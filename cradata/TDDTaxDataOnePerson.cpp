@@ -116,6 +116,25 @@ void line(CString &out, const std::string &value, const char *label, const char 
 {
     toHtmlOneLineItem(out, QString::fromStdString(value), QString::fromUtf8(label), QString::fromUtf8(suppress));
 }
+
+// One "Total records: N - title" section of the carry-over report, written only
+// when count > 0: a line break, the heading, open, then for each record the
+// lines row writes and a line break, then close.
+template <class Record, class Row>
+void recordsSection(CString &out, int count, Record *const *records, const char *title, const char *open,
+                    const char *close, Row row)
+{
+    if (count <= 0)
+        return;
+    toHtmlNewLine(out);
+    out += QStringLiteral("<h4>Total records: %1 - ").arg(count) + QLatin1String(title) + QLatin1String("</h4>\n");
+    out += QLatin1String(open);
+    for (int i = 0; i < count; ++i) {
+        row(*records[i]);
+        toHtmlNewLine(out);
+    }
+    out += QLatin1String(close);
+}
 } // namespace
 
 TDDTaxDataOnePerson::TDDTaxDataOnePerson(int taxYear) : m_taxYear(taxYear) {}
@@ -518,84 +537,51 @@ int TDDTaxDataOnePerson::toHtml(CString &out, const char *sin, const char *updat
     out += QLatin1String("<h3>CarryOver Amounts</h3><br>");
 
     const StructCarryOver &c = m_carryOver;
-    if (c.nonCapitalLossCount > 0) {
-        toHtmlNewLine(out);
-        out += QStringLiteral("<h4>Total records: %1 - Non-Capital Loss</h4>\n").arg(c.nonCapitalLossCount);
-        out += QLatin1String("<p>");
-        for (int i = 0; i < c.nonCapitalLossCount; ++i) {
-            const StructNonCapitalLoss &r = *c.nonCapitalLosses[i];
-            line(out, r.taxYear, "Tax Year");
-            line(out, r.currentYearLoss, "Current Year Non-Capital Loss Amount");
-            line(out, r.priorYearLoss, "Prior Year Non-Capital Loss Amount");
-            line(out, r.subsequentYearLoss, "Subsequent Year Non-Capital Loss Amount");
-            toHtmlNewLine(out);
-        }
-        out += QLatin1String("</p>");
-    }
-    if (c.capitalGainLossCount > 0) {
-        toHtmlNewLine(out);
-        out += QStringLiteral("<h4>Total records: %1 - Capital Gain Loss</h4>\n").arg(c.capitalGainLossCount);
-        out += QLatin1String("<p>");
-        for (int i = 0; i < c.capitalGainLossCount; ++i) {
-            const StructCapitalGainLoss &r = *c.capitalGainLosses[i];
-            line(out, r.taxYear, "Tax Year");
-            line(out, r.inclusionRate, " Inclusion Rate %");
-            line(out, r.taxableCapitalGain, " Taxable Capital Gain Amount (12700)");
-            line(out, r.unappliedNetLoss, "Unapplied Net Loss Amount");
-            line(out, r.priorYearNetLoss, "Prior Year Net Loss Amount");
-            line(out, r.subsequentYearNetLoss, "Subsequent Year Net Loss Amount");
-            toHtmlNewLine(out);
-        }
-        out += QLatin1String("</p>");
-    }
-    if (c.capitalGainDeductionCount > 0) {
-        toHtmlNewLine(out);
-        out += QStringLiteral("<h4>Total records: %1 - Capital Gain Deduction</h4>\n").arg(c.capitalGainDeductionCount);
-        out += QLatin1String("<p>");
-        for (int i = 0; i < c.capitalGainDeductionCount; ++i) {
-            const StructCapitalGainDeduction &r = *c.capitalGainDeductions[i];
-            line(out, r.taxYear, "Tax Year");
-            line(out, r.capitalGainDeduction, "Capital Gain Deduction (25400)");
-            line(out, r.netCapitalGainLoss, "Net Capital Gain Loss (10700)");
-            line(out, r.netFarmPropertyDisposition, "Net Farm Property Disposition");
-            line(out, r.netSmallBusinessShareDisposition, "Net Small Business Share Disposition (10699)");
-            toHtmlNewLine(out);
-        }
-        out += QLatin1String("</p>");
-    }
+    recordsSection(out, c.nonCapitalLossCount, c.nonCapitalLosses, "Non-Capital Loss", "<p>", "</p>",
+                   [&out](const StructNonCapitalLoss &r) {
+                       line(out, r.taxYear, "Tax Year");
+                       line(out, r.currentYearLoss, "Current Year Non-Capital Loss Amount");
+                       line(out, r.priorYearLoss, "Prior Year Non-Capital Loss Amount");
+                       line(out, r.subsequentYearLoss, "Subsequent Year Non-Capital Loss Amount");
+                   });
+    recordsSection(out, c.capitalGainLossCount, c.capitalGainLosses, "Capital Gain Loss", "<p>", "</p>",
+                   [&out](const StructCapitalGainLoss &r) {
+                       line(out, r.taxYear, "Tax Year");
+                       line(out, r.inclusionRate, " Inclusion Rate %");
+                       line(out, r.taxableCapitalGain, " Taxable Capital Gain Amount (12700)");
+                       line(out, r.unappliedNetLoss, "Unapplied Net Loss Amount");
+                       line(out, r.priorYearNetLoss, "Prior Year Net Loss Amount");
+                       line(out, r.subsequentYearNetLoss, "Subsequent Year Net Loss Amount");
+                   });
+    recordsSection(out, c.capitalGainDeductionCount, c.capitalGainDeductions, "Capital Gain Deduction", "<p>",
+                   "</p>", [&out](const StructCapitalGainDeduction &r) {
+                       line(out, r.taxYear, "Tax Year");
+                       line(out, r.capitalGainDeduction, "Capital Gain Deduction (25400)");
+                       line(out, r.netCapitalGainLoss, "Net Capital Gain Loss (10700)");
+                       line(out, r.netFarmPropertyDisposition, "Net Farm Property Disposition");
+                       line(out, r.netSmallBusinessShareDisposition, "Net Small Business Share Disposition (10699)");
+                   });
     struct YearTable
     {
         int count;
         StructYearAmount *const *records;
-        const char *heading;
+        const char *title;
         const char *open;
-        const char *close;
         const char *amountLabel;
     };
     const YearTable yearTables[] = {
-        {c.fedTuitionCount, c.fedTuition,
-         "<h4>Total records: %1 - Federal Tuition Education Textbook Amounts</h4>\n", "<font>", "</font>",
+        {c.fedTuitionCount, c.fedTuition, "Federal Tuition Education Textbook Amounts", "<font>",
          "Carryforward Available Amount"},
-        {c.provTuitionCount, c.provTuition,
-         "<h4>Total records: %1 - Provincial Tuition Education Textbook Amounts</h4>\n", "<font color=\"#000000\">",
-         "</font>", "Carryforward Available Amount"},
-        {c.businessInvestmentLossCount, c.businessInvestmentLosses,
-         "<h4>Total records: %1 - Business Investment Loss Amounts</h4>\n", "<font color=\"#000000\">", "</font>",
-         "Loss Amount"},
+        {c.provTuitionCount, c.provTuition, "Provincial Tuition Education Textbook Amounts",
+         "<font color=\"#000000\">", "Carryforward Available Amount"},
+        {c.businessInvestmentLossCount, c.businessInvestmentLosses, "Business Investment Loss Amounts",
+         "<font color=\"#000000\">", "Loss Amount"},
     };
-    for (const YearTable &t : yearTables) {
-        if (t.count <= 0)
-            continue;
-        toHtmlNewLine(out);
-        out += QString::fromLatin1(t.heading).arg(t.count);
-        out += QLatin1String(t.open);
-        for (int i = 0; i < t.count; ++i) {
-            line(out, t.records[i]->taxYear, "Tax Year");
-            line(out, t.records[i]->amount, t.amountLabel);
-            toHtmlNewLine(out);
-        }
-        out += QLatin1String(t.close);
-    }
+    for (const YearTable &t : yearTables)
+        recordsSection(out, t.count, t.records, t.title, t.open, "</font>", [&out, &t](const StructYearAmount &r) {
+            line(out, r.taxYear, "Tax Year");
+            line(out, r.amount, t.amountLabel);
+        });
 
     out += QLatin1String("<br>");
     toHtmlNewLine(out);

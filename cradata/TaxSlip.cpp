@@ -30,6 +30,20 @@ bool endsWith(const std::string &name, const char *suffix)
 {
     return stringEndwith(name, std::string(suffix), false);
 }
+
+void readPayerName(const TiXmlElement *slip, std::string &payerName)
+{
+    for (const TiXmlElement *c = slip ? slip->FirstChildElement() : nullptr; c; c = c->NextSiblingElement())
+        if (hasText(c) && !boxNumber(c) && endsWith(name(c), "PayerName"))
+            payerName = text(c);
+}
+
+void payerNameToHtml(CString &out, const std::string &payerName, const QString &label)
+{
+    out += QLatin1String("<h4>");
+    toHtmlOneLineItem(out, cstr(payerName), label);
+    out += QLatin1String("</h4>");
+}
 } // namespace TaxSlipText
 
 using namespace TaxSlipText;

@@ -84,6 +84,12 @@ const char *boxNumber(const TiXmlElement *e);
 bool endsWith(const std::string &name, const char *suffix);
 // A record's own text as CString (UTF-8).
 inline CString cstr(const std::string &s) { return CString(s); }
+// Sets payerName to the text of the last child without a box number whose
+// name ends "PayerName"; leaves it alone when there is none.
+void readPayerName(const TiXmlElement *slip, std::string &payerName);
+// Appends "<h4>", the payer line ("label: payer<br>", left out when the
+// trimmed name is empty) and "</h4>".
+void payerNameToHtml(CString &out, const std::string &payerName, const QString &label);
 } // namespace TaxSlipText
 
 // Copies the record's box n, read as a number, into the slip object's field

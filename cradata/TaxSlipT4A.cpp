@@ -1,5 +1,4 @@
 #include "TaxSlipT4A.h"
-#include "HtmlUtil.h"
 #include "TaxData_Slip_T4A.h"
 
 using namespace TaxSlipText;
@@ -50,17 +49,13 @@ TaxSlipT4A::TaxSlipT4A() : TaxSlip(2)
 
 int TaxSlipT4A::parseXMLData(const TiXmlElement *slip)
 {
-    for (const TiXmlElement *c = slip ? slip->FirstChildElement() : nullptr; c; c = c->NextSiblingElement())
-        if (hasText(c) && !boxNumber(c) && endsWith(name(c), "PayerName"))
-            m_payerName = text(c);
+    readPayerName(slip, m_payerName);
     return 0;
 }
 
 int TaxSlipT4A::toHtml(CString &out, int)
 {
-    out += QLatin1String("<h4>");
-    toHtmlOneLineItem(out, cstr(m_payerName), QStringLiteral("Payer"));
-    out += QLatin1String("</h4>");
+    payerNameToHtml(out, m_payerName, QStringLiteral("Payer"));
     return 0;
 }
 

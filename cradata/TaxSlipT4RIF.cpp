@@ -1,5 +1,4 @@
 #include "TaxSlipT4RIF.h"
-#include "HtmlUtil.h"
 #include "TaxData_Slip_T4RIF.h"
 
 using namespace TaxSlipText;
@@ -20,17 +19,13 @@ TaxSlipT4RIF::TaxSlipT4RIF() : TaxSlip(7)
 
 int TaxSlipT4RIF::parseXMLData(const TiXmlElement *slip)
 {
-    for (const TiXmlElement *c = slip ? slip->FirstChildElement() : nullptr; c; c = c->NextSiblingElement())
-        if (hasText(c) && !boxNumber(c) && endsWith(name(c), "PayerName"))
-            m_payerName = text(c);
+    readPayerName(slip, m_payerName);
     return 0;
 }
 
 int TaxSlipT4RIF::toHtml(CString &out, int)
 {
-    out += QLatin1String("<h4>");
-    toHtmlOneLineItem(out, cstr(m_payerName), QStringLiteral("Payer"));
-    out += QLatin1String("</h4>");
+    payerNameToHtml(out, m_payerName, QStringLiteral("Payer"));
     return 0;
 }
 

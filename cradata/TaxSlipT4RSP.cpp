@@ -1,5 +1,4 @@
 #include "TaxSlipT4RSP.h"
-#include "HtmlUtil.h"
 #include "TaxData_Slip_T4RSP.h"
 
 using namespace TaxSlipText;
@@ -24,17 +23,13 @@ TaxSlipT4RSP::TaxSlipT4RSP() : TaxSlip(4)
 
 int TaxSlipT4RSP::parseXMLData(const TiXmlElement *slip)
 {
-    for (const TiXmlElement *c = slip ? slip->FirstChildElement() : nullptr; c; c = c->NextSiblingElement())
-        if (hasText(c) && !boxNumber(c) && endsWith(name(c), "PayerName"))
-            m_payerName = text(c);
+    readPayerName(slip, m_payerName);
     return 0;
 }
 
 int TaxSlipT4RSP::toHtml(CString &out, int)
 {
-    out += QLatin1String("<h4>");
-    toHtmlOneLineItem(out, cstr(m_payerName), QStringLiteral("Payer:"));
-    out += QLatin1String("</h4>");
+    payerNameToHtml(out, m_payerName, QStringLiteral("Payer:"));
     return 0;
 }
 

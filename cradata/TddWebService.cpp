@@ -511,24 +511,42 @@ int TddWebService::wsGetDataAtLast()
     return finish(1000, 0, 0);
 }
 
-int TddWebService::parseTDDTaxData(QFile *log, const std::string &reply)
+const TiXmlElement *TddWebService::replyContainer(QFile *log, const std::string &reply, TiXmlDocument &doc,
+                                                 const char *response, const char *containerName, int &failure)
 {
     logText(log, "enter parse data\n");
     logText(log, "db alive\n");
     postProgressMessage(80, 0);
     if (m_parsePauseMs > 0)
         QThread::msleep(ulong(m_parsePauseMs));
-    TiXmlDocument doc;
-    if (!parseXmlText(doc, reply))
-        return -2;
+    if (!parseXmlText(doc, reply)) {
+        failure = -2;
+        return nullptr;
+    }
     postProgressMessage(81, 0);
     const TiXmlElement *body = getFirstChildElement(doc.RootElement(), "soapenv:Body");
-    const TiXmlElement *container = childByLocalName(childByLocalName(body, "GetTDDNetfileResponse"), "TaxDataDelivery");
+    const TiXmlElement *container = childByLocalName(childByLocalName(body, response), containerName);
     if (!container)
-        return -5;
+        failure = -5;
+    return container;
+}
+
+std::map<std::string, CString> TddWebService::sinsByDigest() const
+{
     std::map<std::string, CString> sins;
     for (const std::string &s : sinList())
         sins[SHA256()(s)] = CString(s);
+    return sins;
+}
+
+int TddWebService::parseTDDTaxData(QFile *log, const std::string &reply)
+{
+    TiXmlDocument doc;
+    int failure = 0;
+    const TiXmlElement *container = replyContainer(log, reply, doc, "GetTDDNetfileResponse", "TaxDataDelivery", failure);
+    if (!container)
+        return failure;
+    const std::map<std::string, CString> sins = sinsByDigest();
     const TiXmlElement *item = childByLocalName(childByLocalName(container, "TaxData"), "IndividualIncomeTaxDataItem");
     const std::string name = "IndividualIncomeTaxDataItem";
     size_t pos = 0;
@@ -558,22 +576,12 @@ int TddWebService::parseTDDTaxData(QFile *log, const std::string &reply)
 
 int TddWebService::parseNOATaxData(QFile *log, const std::string &reply)
 {
-    logText(log, "enter parse data\n");
-    logText(log, "db alive\n");
-    postProgressMessage(80, 0);
-    if (m_parsePauseMs > 0)
-        QThread::msleep(ulong(m_parsePauseMs));
     TiXmlDocument doc;
-    if (!parseXmlText(doc, reply))
-        return -2;
-    postProgressMessage(81, 0);
-    const TiXmlElement *body = getFirstChildElement(doc.RootElement(), "soapenv:Body");
-    const TiXmlElement *container = childByLocalName(childByLocalName(body, "GetNOAResponse"), "NoticeOfAssessment");
+    int failure = 0;
+    const TiXmlElement *container = replyContainer(log, reply, doc, "GetNOAResponse", "NoticeOfAssessment", failure);
     if (!container)
-        return -5;
-    std::map<std::string, CString> sins;
-    for (const std::string &s : sinList())
-        sins[SHA256()(s)] = CString(s);
+        return failure;
+    const std::map<std::string, CString> sins = sinsByDigest();
     // the one-item document: the reply with only this person's item inside
     // "NoticeOfAssessmentData"
     const std::string data = "NoticeOfAssessmentData";

@@ -9,6 +9,7 @@
 // pair (percent 99 or 1000).
 #include "CString.h"
 #include "StructTDDSoapResult.h"
+#include "XmlUtil.h"
 #include <QByteArray>
 #include <QMutex>
 #include <QString>
@@ -86,6 +87,14 @@ public:
 private:
     bool fillSecurity(std::map<std::string, CString> &keys) const;
     std::vector<std::string> sinList() const;
+    // The start both reply readers share: the log and progress lines, the
+    // pause, parsing the reply into doc and finding the data container under
+    // the SOAP body's response element. Null with failure -2 when the reply is
+    // not XML, -5 when it has no such container.
+    const TiXmlElement *replyContainer(QFile *log, const std::string &reply, TiXmlDocument &doc,
+                                       const char *response, const char *containerName, int &failure);
+    // The download's S.I.N.s keyed by their SHA-256 digests.
+    std::map<std::string, CString> sinsByDigest() const;
     int finish(int percent, int code, int result);
 
     CString m_signInAddress;

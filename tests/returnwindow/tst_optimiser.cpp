@@ -15,6 +15,7 @@
 #include <memory>
 #include "AppServices.h"
 #include "CFamilyTaxData.h"
+#include "support/FamilyHolder.h"
 #include "FormTypes.h"
 #include "CMessageHook.h"
 #include "CT1AppConfig.h"
@@ -69,16 +70,6 @@ set role 1
 form 9
 set charitableDonations 200
 )";
-
-struct FreeFamily
-{
-    void operator()(CFamilyTaxData *f) const
-    {
-        f->FreeData();
-        delete f;
-    }
-};
-using Family = std::unique_ptr<CFamilyTaxData, FreeFamily>;
 
 // With CORVELLA_SCREENSHOT_DIR set (tools/screenshots.sh) a dialog is saved
 // there as a picture.

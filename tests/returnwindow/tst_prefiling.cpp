@@ -11,36 +11,10 @@
 #include "CFamilyTaxData.h"
 #include "CMessageHook.h"
 #include "FamilyValidator.h"
-#include "support/ReturnBuilder.h"
+#include "support/FamilyHolder.h"
+#include "support/ReturnFixtures.h"
 
 namespace {
-struct FamilyDeleter
-{
-    void operator()(CFamilyTaxData *f) const
-    {
-        if (f) {
-            f->FreeData();
-            delete f;
-        }
-    }
-};
-using Family = std::unique_ptr<CFamilyTaxData, FamilyDeleter>;
-
-QString fixture(const QString &name)
-{
-    QFile f(qEnvironmentVariable("CORVELLA_TEST_DATA") + QStringLiteral("/validation/") + name);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-Family build(const QString &text)
-{
-    QString error;
-    Family f(ReturnBuilder::build(text, &error));
-    if (!f)
-        qWarning() << error;
-    return f;
-}
-
 enum PromptKind { Warning, Dialog, Question };
 struct Prompt
 {
@@ -106,7 +80,7 @@ void TestPrefiling::init()
 
 void TestPrefiling::promptsInOrder()
 {
-    Family f = build(fixture(QStringLiteral("walk.txt")));
+    Family f = buildFamily(ReturnFixtures::validationFixture(QStringLiteral("walk.txt")));
     QVERIFY(f);
     for (const Prompt &p : kWalk)
         CMessageHook::pushAnswer(goOn(p.kind));
@@ -134,7 +108,7 @@ void TestPrefiling::walkEndsAtEachRefusal_data()
 void TestPrefiling::walkEndsAtEachRefusal()
 {
     QFETCH(int, position);
-    Family f = build(fixture(QStringLiteral("walk.txt")));
+    Family f = buildFamily(ReturnFixtures::validationFixture(QStringLiteral("walk.txt")));
     QVERIFY(f);
     for (int i = 0; i < position; ++i)
         CMessageHook::pushAnswer(goOn(kWalk[i].kind));
@@ -165,9 +139,9 @@ void TestPrefiling::singleEntries()
     QFETCH(QString, prompt);
     QFETCH(bool, shown);
     // clean.txt ends with its T4 slip; the entry goes on the T1, ahead of it.
-    QString text = fixture(QStringLiteral("clean.txt"));
+    QString text = ReturnFixtures::validationFixture(QStringLiteral("clean.txt"));
     text.replace(QStringLiteral("slip 1\n"), extra + QStringLiteral("\nslip 1\n"));
-    Family f = build(text);
+    Family f = buildFamily(text);
     QVERIFY(f);
     QCOMPARE(walk(*f), 1);
     bool found = false;
@@ -178,7 +152,7 @@ void TestPrefiling::singleEntries()
 
 void TestPrefiling::t1159OnlyReturnGetsNoT1Prompts()
 {
-    Family f = build(fixture(QStringLiteral("t1159.txt")));
+    Family f = buildFamily(ReturnFixtures::validationFixture(QStringLiteral("t1159.txt")));
     QVERIFY(f);
     QCOMPARE(walk(*f), 1);
     const QStringList texts = shownTexts();

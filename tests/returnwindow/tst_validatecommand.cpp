@@ -16,14 +16,7 @@
 #include "ReturnValidationCommand.h"
 #include "TabWndApp.h"
 #include "support/ReturnBuilder.h"
-
-namespace {
-QString fixture(const QString &name)
-{
-    QFile f(qEnvironmentVariable("CORVELLA_TEST_DATA") + QStringLiteral("/validation/") + name);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-} // namespace
+#include "support/ReturnFixtures.h"
 
 class TestValidateCommand : public QObject
 {
@@ -71,7 +64,8 @@ void TestValidateCommand::cleanup()
 
 void TestValidateCommand::validateShowsFindings()
 {
-    QVERIFY(m_host->presentAReturn(nullptr, ReturnBuilder::build(fixture(QStringLiteral("findings.txt")))));
+    QVERIFY(m_host->presentAReturn(
+        nullptr, ReturnBuilder::build(ReturnFixtures::validationFixture(QStringLiteral("findings.txt")))));
     CMessageHook::clearShown();
     trigger();
     const QList<CMessageHook::Shown> shown = CMessageHook::shown();
@@ -82,7 +76,8 @@ void TestValidateCommand::validateShowsFindings()
 
 void TestValidateCommand::validateOffersWarningsWhenClean()
 {
-    QVERIFY(m_host->presentAReturn(nullptr, ReturnBuilder::build(fixture(QStringLiteral("clean.txt")))));
+    QVERIFY(m_host->presentAReturn(
+        nullptr, ReturnBuilder::build(ReturnFixtures::validationFixture(QStringLiteral("clean.txt")))));
     CMessageHook::clearShown();
     CMessageHook::pushAnswer(QMessageBox::No);
     trigger();

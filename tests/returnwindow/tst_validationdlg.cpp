@@ -52,12 +52,6 @@ QStringList lines(QListWidget *list)
     return out;
 }
 
-QString fixture(const QString &name)
-{
-    QFile f(qEnvironmentVariable("CORVELLA_TEST_DATA") + QStringLiteral("/validation/") + name);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 // The records of one person as the dialog test uses them: a T4 slip, two
 // forms in a row (the first with ten messages), a form record without text
 // and the return-level record.
@@ -141,7 +135,7 @@ void TestValidationDlg::tabsHeadingsAndCounts()
 void TestValidationDlg::coupledReturnShownFromTheSpouse()
 {
     TestReturnHost host;
-    CFamilyTaxData *family = ReturnBuilder::build(fixture(QStringLiteral("coupled.txt")));
+    CFamilyTaxData *family = ReturnBuilder::build(ReturnFixtures::validationFixture(QStringLiteral("coupled.txt")));
     QVERIFY(family);
     Form_Return *w = host.presentAReturn(nullptr, family);
     QCOMPARE(family->setCurIndv(-1), -1);
@@ -159,7 +153,7 @@ void TestValidationDlg::coupledReturnShownFromTheSpouse()
 void TestValidationDlg::askFirstAnsweredNoShowsNothing()
 {
     TestReturnHost host;
-    CFamilyTaxData *family = ReturnBuilder::build(fixture(QStringLiteral("findings.txt")));
+    CFamilyTaxData *family = ReturnBuilder::build(ReturnFixtures::validationFixture(QStringLiteral("findings.txt")));
     QVERIFY(family);
     Form_Return *w = host.presentAReturn(nullptr, family);
     CMessageHook::pushAnswer(QMessageBox::No);
@@ -192,7 +186,7 @@ void TestValidationDlg::noFindingsOffersTheWarnings()
     QFETCH(bool, offer);
     QFETCH(QStringList, starts);
     TestReturnHost host;
-    CFamilyTaxData *family = ReturnBuilder::build(fixture(fixtureName));
+    CFamilyTaxData *family = ReturnBuilder::build(ReturnFixtures::validationFixture(fixtureName));
     QVERIFY(family);
     Form_Return *w = host.presentAReturn(nullptr, family);
     QCOMPARE(w->ValidateTaxReturn(2, offer, false), 0);

@@ -82,6 +82,12 @@ QByteArray ReturnFixtures::bytesOf(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QString ReturnFixtures::validationFixture(const QString &name)
+{
+    QFile f(qEnvironmentVariable("CORVELLA_TEST_DATA") + QStringLiteral("/validation/") + name);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
 QString ReturnFixtures::resultText(Form_Return *w)
 {
     return static_cast<QLabel *>(w->resultLine(1))->text();

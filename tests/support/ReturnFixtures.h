@@ -31,5 +31,8 @@ public:
     // is shown, its lower sections after the first paint).
     static BaseTaxPage *shownPage(Form_Return *w);
     static QByteArray bytesOf(const QString &path);
+    // The text of the named fixture of tests/data/validation; empty when it
+    // cannot be read.
+    static QString validationFixture(const QString &name);
     static QString resultText(Form_Return *w);
 };

@@ -5,21 +5,10 @@
 #include "CFamilyTaxData.h"
 #include "CNetfileKeyMap.h"
 #include "IndividualTaxData.h"
+#include "support/FamilyHolder.h"
 #include "support/ReturnBuilder.h"
 
 namespace {
-struct FamilyDeleter
-{
-    void operator()(CFamilyTaxData *f) const
-    {
-        if (f) {
-            f->FreeData();
-            delete f;
-        }
-    }
-};
-using Family = std::unique_ptr<CFamilyTaxData, FamilyDeleter>;
-
 // The map as "key=value" lines, in key order.
 QString dump(const FilingParamMap &map)
 {

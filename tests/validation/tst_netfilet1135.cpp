@@ -9,21 +9,10 @@
 #include "CraXmlNamespaces.h"
 #include "IndividualTaxData.h"
 #include "XmlUtil.h"
+#include "support/FamilyHolder.h"
 #include "support/ReturnBuilder.h"
 
 namespace {
-struct FamilyDeleter
-{
-    void operator()(CFamilyTaxData *f) const
-    {
-        if (f) {
-            f->FreeData();
-            delete f;
-        }
-    }
-};
-using Family = std::unique_ptr<CFamilyTaxData, FamilyDeleter>;
-
 QByteArray readGolden(const QString &name)
 {
     QFile f(qEnvironmentVariable("CORVELLA_TEST_DATA") + QStringLiteral("/netfile/") + name);

@@ -11,30 +11,9 @@
 #include "IndividualTaxData.h"
 #include "IndividualValidator.h"
 #include "TaxData_T1135New.h"
-#include "support/ReturnBuilder.h"
+#include "support/FamilyHolder.h"
 
 namespace {
-struct FamilyDeleter
-{
-    void operator()(CFamilyTaxData *f) const
-    {
-        if (f) {
-            f->FreeData();
-            delete f;
-        }
-    }
-};
-using Family = std::unique_ptr<CFamilyTaxData, FamilyDeleter>;
-
-Family build(const QString &text)
-{
-    QString error;
-    Family f(ReturnBuilder::build(text, &error));
-    if (!f)
-        qWarning() << error;
-    return f;
-}
-
 QString dataPath(const QString &name)
 {
     return qEnvironmentVariable("CORVELLA_TEST_DATA") + QStringLiteral("/validation/") + name;
@@ -134,7 +113,7 @@ void TestValidation::goldenDumps_data()
 void TestValidation::goldenDumps()
 {
     QFETCH(QString, fixture);
-    Family f = build(QString::fromUtf8(readFile(dataPath(fixture + QStringLiteral(".txt")))));
+    Family f = buildFamily(QString::fromUtf8(readFile(dataPath(fixture + QStringLiteral(".txt")))));
     QVERIFY(f);
     const QByteArray got = dumpFamily(*f).toUtf8();
     const QString golden = dataPath(fixture + QStringLiteral(".golden"));
@@ -148,7 +127,7 @@ void TestValidation::goldenDumps()
 
 void TestValidation::slipAndFormRecordsFollowTheirOwnResult()
 {
-    Family f = build(QStringLiteral("jurisdiction 14\nform 1\nset firstName A\nset lastName B\n"
+    Family f = buildFamily(QStringLiteral("jurisdiction 14\nform 1\nset firstName A\nset lastName B\n"
                                     "set maritalStatus 5\nset foreignPropertyAnswer 1\n"
                                     "slip 1\nslip 2\nform 7\nform 12\n"));
     QVERIFY(f);
@@ -174,7 +153,7 @@ void TestValidation::bankruptPersonSkipsSelectedFinancialDataFormsButNotT2091()
 {
     // Bankrupt on 30 June 2024: T2125 (business, financial data) is not
     // validated; the two T2091 forms are.
-    Family f = build(QStringLiteral("jurisdiction 14\nform 1\nset maritalStatus 5\nset foreignPropertyAnswer 1\n"
+    Family f = buildFamily(QStringLiteral("jurisdiction 14\nform 1\nset maritalStatus 5\nset foreignPropertyAnswer 1\n"
                                     "set bankruptDate 2024-06-30\nform 125\nform 147\nform 160\n"));
     QVERIFY(f);
     IndividualTaxData *p = f->getTaxpayer();
@@ -195,7 +174,7 @@ void TestValidation::bankruptPersonSkipsSelectedFinancialDataFormsButNotT2091()
 
 void TestValidation::spouseOfASingleReturnIsNotValidated()
 {
-    Family f = build(QStringLiteral("jurisdiction 14\nform 1\nset firstName A\nset lastName B\nslip 9\n"));
+    Family f = buildFamily(QStringLiteral("jurisdiction 14\nform 1\nset firstName A\nset lastName B\nslip 9\n"));
     QVERIFY(f);
     CValidateRecords records;
     CString name = QStringLiteral("kept");
@@ -237,7 +216,7 @@ void TestValidation::t1135Records()
     QFETCH(bool, scripted);
     QFETCH(int, result);
     QFETCH(QString, dump);
-    Family f = build(QStringLiteral("jurisdiction 14\nform 1\n") + text);
+    Family f = buildFamily(QStringLiteral("jurisdiction 14\nform 1\n") + text);
     QVERIFY(f);
     if (scripted)
         replaceForm(f->getTaxpayer()->forms().back(), new ScriptedT1135);
@@ -260,7 +239,7 @@ void TestValidation::amountTolerance()
 {
     QFETCH(QString, amount);
     QFETCH(bool, reported);
-    Family f = build(QStringLiteral("jurisdiction 14\nform 1\nset maritalStatus 5\nset taxBeneficiaryElection 1\n"
+    Family f = buildFamily(QStringLiteral("jurisdiction 14\nform 1\nset maritalStatus 5\nset taxBeneficiaryElection 1\n"
                                     "set deathDate 2024-03-01\nset beneficiaryAmount %1\nslip 9\nset sharePct 100\n")
                          .arg(amount));
     QVERIFY(f);
@@ -305,7 +284,7 @@ void TestValidation::coupledRules()
     QFETCH(QString, theirs);
     QFETCH(QStringList, messages);
     const QString t1 = QStringLiteral("jurisdiction 14\nform 1\nset maritalStatus 0\n");
-    Family f = build(t1 + mine + QStringLiteral("\nperson spouse\n") + t1 + theirs + QStringLiteral("\n"));
+    Family f = buildFamily(t1 + mine + QStringLiteral("\nperson spouse\n") + t1 + theirs + QStringLiteral("\n"));
     QVERIFY(f);
     std::list<CString> out;
     FamilyValidator(*f).ValidateWithCoupled(2, out, false);
