@@ -6,9 +6,8 @@
 //
 //   bench_batchone [--benchmark_repetitions=N]   (the executable beside it,
 //   or the one CORVELLA_EXE names)
-#include "CFamilyTaxData.h"
+#include "BenchReturns.h"
 #include "CMessageHook.h"
-#include "FormTypes.h"
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -24,21 +23,7 @@
 extern char **environ;
 
 namespace {
-bool writeTypicalReturn(const QString &path)
-{
-    CFamilyTaxData family(MODE_NEW_RETURN);
-    IndividualTaxData *p = family.getTaxpayer();
-    p->setProvince(PROV_NR);
-    CTaxData_Form *t1 = p->NewFormDataItem(FORM_T1, -1, true, 0, true)->pForm;
-    t1->setValue("firstName", "Marie");
-    t1->setValue("lastName", "Tremblay");
-    CTaxData_Form *t4 = p->NewSlipData(SLIP_T4, -1, 0)->pSlip;
-    t4->setValue("box14", 52000.0);
-    t4->setValue("box22", 7800.0);
-    p->NewSlipData(SLIP_T5, -1, 0)->pSlip->setValue("box13", 1200.0);
-    p->NewFormDataItem(FORM_SCH7, -1, true, 0, true)->pForm->setValue("ownPlanPrior", 5000.0);
-    return family.saveToFile(path) == 0;
-}
+using BenchReturns::writeTypicalReturn;
 
 // Starts exe with args and the environment env, waits for it; its exit code,
 // or -1 when it could not be started or did not exit normally. cpuSeconds
