@@ -173,12 +173,7 @@ void TestOptimiser::cleanup()
 
 Form_Return *TestOptimiser::openSaved(CFamilyTaxData *family, const QString &name)
 {
-    Form_Return *w = m_host->presentAReturn(nullptr, family);
-    QFileInfo fi(m_dir.filePath(name));
-    w->setFilepath(&fi);
-    if (w->saveReturnFile(false) != 0)
-        qFatal("save failed");
-    return w;
+    return RF::openSaved(*m_host, family, m_dir.filePath(name));
 }
 
 void TestOptimiser::stairTable_data()

@@ -150,12 +150,7 @@ void TestPlanner::cleanup()
 
 Form_Return *TestPlanner::openSaved(CFamilyTaxData *family, const QString &name)
 {
-    Form_Return *w = m_host->presentAReturn(nullptr, family);
-    QFileInfo fi(m_dir.filePath(name));
-    w->setFilepath(&fi);
-    if (w->saveReturnFile(false) != 0)
-        qFatal("save failed");
-    return w;
+    return RF::openSaved(*m_host, family, m_dir.filePath(name));
 }
 
 void TestPlanner::plan(Form_Return *w, const QString &path, std::function<void(QWidget *)> drive)

@@ -1,4 +1,6 @@
 #include "ReturnFixtures.h"
+#include <QFileInfo>
+#include "TestReturnHost.h"
 #include "BaseTaxPage.h"
 #include "CMessageHook.h"
 #include "CT1AppConfig.h"
@@ -115,4 +117,14 @@ void ReturnFixtures::fillWizardFirstPage(QWidget *wizardPage, const QString &fir
     QTest::keyClicks(lastEdit, last);
     QTest::keyClick(lastEdit, Qt::Key_Tab);
     wizardPage->findChild<QRadioButton *>(QStringLiteral("fld_MaritalStatus_5"))->click();
+}
+
+Form_Return *ReturnFixtures::openSaved(TestReturnHost &host, CFamilyTaxData *family, const QString &path)
+{
+    Form_Return *w = host.presentAReturn(nullptr, family);
+    QFileInfo fi(path);
+    w->setFilepath(&fi);
+    if (w->saveReturnFile(false) != 0)
+        qFatal("save failed");
+    return w;
 }

@@ -9,6 +9,7 @@ class CT1AppConfig;
 class CFamilyTaxData;
 class Form_Return;
 class QWidget;
+class TestReturnHost;
 
 class ReturnFixtures
 {
@@ -35,4 +36,7 @@ public:
     // cannot be read.
     static QString validationFixture(const QString &name);
     static QString resultText(Form_Return *w);
+    // Presents family in a window of host and saves it as path (the test
+    // stops when the save fails).
+    static Form_Return *openSaved(TestReturnHost &host, CFamilyTaxData *family, const QString &path);
 };
