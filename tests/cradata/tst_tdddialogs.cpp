@@ -12,6 +12,7 @@
 #include "FormTypes.h"
 #include "DlgTDDMain.h"
 #include "DlgTDDProgressWait.h"
+#include "FolderView.h"
 #include "Form_Return.h"
 #include "IndividualTaxData.h"
 #include "QWebClient.h"
@@ -323,6 +324,10 @@ private Q_SLOTS:
         auto *t1 = dynamic_cast<TaxData_T1New *>(p->singleForm(FORM_T1));
         QCOMPARE(double(t1->instalmentsPaid), instalments);
         QCOMPARE(int(t1->autofillIndicator), 1);
+        // the tree, resynchronised after the fill, names the filled slips
+        const QList<QTreeWidgetItem *> marked =
+            w->folderView()->findItems(QStringLiteral(" by Auto-Fill"), Qt::MatchContains | Qt::MatchRecursive);
+        QCOMPARE(int(marked.size()), slips - 1);
         m_host->removeReturnWindow(w);
         delete w;
     }
