@@ -6,7 +6,6 @@
 #include "CMessageHook.h"
 #include "CModelContext.h"
 #include "CSecretCipher.h"
-#include "QWebClient.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -74,6 +73,10 @@ void CAppCore::readScreens(QRect &desktop, QSize &primary) const
 {
     desktop = QRect();
     primary = QSize();
+}
+
+void CAppCore::configureWebClient()
+{
 }
 
 void CAppCore::informUser(const QString &text)
@@ -146,12 +149,7 @@ int CAppCore::initApp()
     s_appTitle = editionTitle(s_appPurpose);
     if (m_config.MODEDEBUG)
         s_appTitle += QStringLiteral(" - Testing");
-    // Only the test mode lets the web client trust a CA named by the environment.
-    QWebClient::setTestMode(m_config.MODEDEBUG);
-    bool replyLimitOk = false;
-    const qint64 replyLimit = m_config.MaxReplyBytes.toLongLong(&replyLimitOk);
-    QWebClient::setDefaultMaxReplyBytes(replyLimitOk && replyLimit > 0 ? replyLimit
-                                                                        : QWebClient::kDefaultMaxReplyBytes);
+    configureWebClient();
     WriteRunLogFile(folders.toUtf8().constData());
 
     makeFolderExists(m_config.RetPath);

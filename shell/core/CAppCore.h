@@ -101,6 +101,10 @@ protected:
     virtual void readScreens(QRect &desktop, QSize &primary) const;
     // A message of start-up for the user, through the message hook.
     virtual void informUser(const QString &text);
+    // Applies the settings of the web client (test mode, reply limit) once
+    // they are read; nothing here: the batch mode makes no web requests and
+    // does not load the network library, the window application does.
+    virtual void configureWebClient();
 
     CString m_runLogPath;
     bool m_runLogHeld = false;
