@@ -4,7 +4,11 @@
 
 #include "CFamilyTaxData.h"
 #include "CMemoryBlock.h"
+#include "CSfdBarcode.h"
 #include "CT1Barcode.h"
+#include "FormTypes.h"
+#include "TaxData_T2091.h"
+#include "TaxData_T777New.h"
 #include "IndividualTaxData.h"
 #include "SFDBarcodeFixedData.h"
 #include "T1ReturnBarcodeFixedData.h"
@@ -128,6 +132,38 @@ private slots:
         CMemoryBlock nothing;
         QVERIFY(!CT1Barcode::GenerateT1Barcode(*none->getTaxpayer(), nothing, "097"));
         QCOMPARE(nothing.size(), 0);
+    }
+
+    // A statement without a business: the header of defaults around the
+    // taxpayer's S.I.N., then its own fields, then "-EOD".
+    void nonBusinessParts()
+    {
+        QString error;
+        Family f(ReturnBuilder::build("form 1\nset sin 046454286\n"
+                                      "form 59\nset accounting 100.5\nset advertising 19.99\n"
+                                      "form 160\n",
+                                      &error));
+        QVERIFY2(f, qPrintable(error));
+        IndividualTaxData &p = *f->getTaxpayer();
+        const QString partner = QString(60, ' ') + QString(14, '0');
+        // Fields 1 to 21, then the three partners.
+        const QString rest = QStringLiteral("  0000000046454286") + QString(66, ' ') + QString(25, '0') + "0000"
+                             + QString(8, ' ') + "0" + QString(15, ' ') + QString(4 + 96 + 96 + 3, ' ')
+                             + partner + partner + partner;
+
+        auto *t777 = dynamic_cast<TaxData_T777New *>(p.GetFormData(FORM_T777, false));
+        QVERIFY(t777);
+        CMemoryBlock out;
+        CSfdBarcode::GenerateT777Barcode(p, *t777, out, 3);
+        QCOMPARE(out.size(), 564 + int(strlen("85211999-886210050-EOD")));
+        // 19.99 is 1999 cents (8521), 100.50 is 10050 cents (8862).
+        QCOMPARE(out.data(), (QStringLiteral("030307") + rest + "85211999-886210050-EOD").toLatin1());
+
+        auto *t2091 = dynamic_cast<TaxData_T2091 *>(p.GetFormData(FORM_T2091_2, false));
+        QVERIFY(t2091);
+        CMemoryBlock second;
+        CSfdBarcode::GenerateT2091Barcode(p, *t2091, second, 4);
+        QCOMPARE(second.data(), (QStringLiteral("030412") + rest + "-EOD").toLatin1());
     }
 };
 
