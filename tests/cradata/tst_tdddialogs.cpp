@@ -12,6 +12,7 @@
 #include "FormTypes.h"
 #include "DlgTDDMain.h"
 #include "DlgTDDProgressWait.h"
+#include "FolderView.h"
 #include "Form_Return.h"
 #include "IndividualTaxData.h"
 #include "QWebClient.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDesktopServices>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +150,16 @@ public Q_SLOTS:
         connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
         s->connectToHost(QHostAddress::LocalHost, listener->port());
     }
+};
+
+// Catches the file the list asks the platform to open.
+class FileOpener : public QObject
+{
+    Q_OBJECT
+public:
+    QUrl opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened = url; }
 };
 
 class TestTddDialogs : public QObject
@@ -323,6 +335,10 @@ private Q_SLOTS:
         auto *t1 = dynamic_cast<TaxData_T1New *>(p->singleForm(FORM_T1));
         QCOMPARE(double(t1->instalmentsPaid), instalments);
         QCOMPARE(int(t1->autofillIndicator), 1);
+        // the tree, resynchronised after the fill, names the filled slips
+        const QList<QTreeWidgetItem *> marked =
+            w->folderView()->findItems(QStringLiteral(" by Auto-Fill"), Qt::MatchContains | Qt::MatchRecursive);
+        QCOMPARE(int(marked.size()), slips - 1);
         m_host->removeReturnWindow(w);
         delete w;
     }
@@ -414,6 +430,58 @@ private Q_SLOTS:
         QCOMPARE(left, QStringList({"10", "11"}));
         QVERIFY(q.exec("select count(*) from tb_taxpayers") && q.next());
         QCOMPARE(q.value(0).toInt(), 3);
+    }
+
+    // Express NOA rows: a message text is shown, a stored notice is opened
+    // by its file address (a folder name with "#" kept intact), a missing one
+    // is reported; Remove deletes the notice file with the row and keeps the
+    // person.
+    void expressNoaViewAndRemove()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("NOA #1")));
+        const QString notice = dir.filePath("NOA #1/noa_2024.html");
+        QFile f(notice);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<html/>");
+        f.close();
+        QSqlQuery q(m_db.db());
+        QVERIFY(q.exec("delete from tb_taxnoa"));
+        QVERIFY(q.exec("insert into tb_taxpayers (id, sin) values (1, '046454286')"));
+        q.prepare("insert into tb_taxnoa (id, uid, create_time, data1, htmlfile, taxyear) values "
+                  "(20, 1, '2025-01-03', '', :a, 2024), (21, 1, '2025-01-02', '', :b, 2023), "
+                  "(22, 1, '2025-01-01', '', :c, 2022)");
+        q.bindValue(":a", notice);
+        q.bindValue(":b", QStringLiteral("For 046454286: no notice part"));
+        q.bindValue(":c", dir.filePath("gone.html"));
+        QVERIFY(q.exec());
+        FileOpener opener;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
+        DlgTDDMain dlg(2, m_db.db(), CString(), nullptr, nullptr);
+        dlg.show();
+        QCOMPARE(dlg.windowTitle(), QString("Express Notice of Assessment"));
+        QCOMPARE(dlg.model()->rowCount(), 3);
+        select(dlg, 0);
+        dlg.findChild<QPushButton *>("btnView")->click();
+        QCOMPARE(opener.opened, QUrl::fromLocalFile(notice));
+        QCOMPARE(opener.opened.toLocalFile(), notice);
+        select(dlg, 1);
+        dlg.findChild<QPushButton *>("btnView")->click();
+        QCOMPARE(CMessageHook::lastText(), QString("For 046454286: no notice part"));
+        select(dlg, 2);
+        dlg.findChild<QPushButton *>("btnView")->click();
+        QCOMPARE(CMessageHook::lastText(), QString("cannot find the file for viewing"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+        select(dlg, 0);
+        dlg.findChild<QPushButton *>("btnRemove")->click();
+        QVERIFY(!QFile::exists(notice));
+        QCOMPARE(dlg.model()->rowCount(), 2);
+        QVERIFY(q.exec("select count(*) from tb_taxnoa") && q.next());
+        QCOMPARE(q.value(0).toInt(), 2);
+        QVERIFY(q.exec("select count(*) from tb_taxpayers") && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QVERIFY(q.exec("delete from tb_taxnoa"));
     }
 
     // A saved reply named by TDDDataFile is read instead of calling the CRA;
