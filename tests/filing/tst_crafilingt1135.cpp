@@ -24,6 +24,7 @@
 #include "CFormFilingDlg.h"
 #include "CMessageHook.h"
 #include "CT1AppConfig.h"
+#include "CertificationFlags.h"
 #include "CTaxData_Form.h"
 #include "CraFilingClient.h"
 #include "DlgFilingResult.h"
@@ -338,6 +339,16 @@ private Q_SLOTS:
         const QList<CMessageHook::Shown> shown = CMessageHook::shown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].kind, CMessageHook::Custom);
+
+        // The certification switch off: the pre-certified notice with its link.
+        CMessageHook::clearShown();
+        CertificationFlags::s_bT1135NetfileCert = false;
+        const int rc = ReturnT1135Command::run(*w2);
+        CertificationFlags::s_bT1135NetfileCert = true;
+        QCOMPARE(rc, 110);
+        QCOMPARE(CMessageHook::shown().size(), 1);
+        QCOMPARE(CMessageHook::shown()[0].title, QStringLiteral("Corvella pre-certified version"));
+        QVERIFY(CMessageHook::shown()[0].text.contains("/faq/index.php?action=artikel&cat=6&id=16&artlang=en"));
         QCOMPARE(m_cra->requestCount(), craBefore);
     }
 
