@@ -37,6 +37,9 @@ QString ReturnT1135Command::noAccountText()
 
 int ReturnT1135Command::run(Form_Return &window)
 {
+    // What the visible page holds belongs to the return before the pages
+    // are refreshed from it (and is what gets filed).
+    window.saveCurFormDataToDoc();
     if (!CertificationFlags::s_bT1135NetfileCert) {
         DlgMsgWithLink::showMessage(&window, QStringLiteral("Corvella pre-certified version"),
                                     QStringLiteral("This feature is under CRA certification. You will need to update "
