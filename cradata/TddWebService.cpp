@@ -13,6 +13,7 @@
 #include "TemplateUtil.h"
 #include "XmlUtil.h"
 #include <QCryptographicHash>
+#include <algorithm>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -472,6 +473,8 @@ int TddWebService::wsGetDataAtLast()
     const ModeNames &n = names(m_mode);
     const QByteArray year = m_taxYearText.toUtf8();
     for (int round = 0; round < 3; ++round) {
+        if (m_cancelled)
+            return -40;
         const int p = 56 + 10 * round;
         std::string request;
         if (constructTDDDataReadyReq(config(), year.constData(), m_mode, token, request) != 0)
@@ -489,8 +492,9 @@ int TddWebService::wsGetDataAtLast()
             token = res.token;
             if (token.size() <= 6)
                 logText(log.get(), "token is short\n");
-            if (m_pollPauseMs > 0)
-                QThread::msleep(ulong(m_pollPauseMs));
+            // the pause ends early when the user cancels
+            for (int waited = 0; waited < m_pollPauseMs && !m_cancelled; waited += 50)
+                QThread::msleep(ulong(std::min(50, m_pollPauseMs - waited)));
             postProgressMessage(p, 0);
             continue;
         }

@@ -35,9 +35,21 @@ public:
 
     void setForWhich(const char *taxYear, short mode);
     void enterInQuery() { m_inQuery = true; }
+    // Marks the client busy unless it already is; false when it was busy.
+    bool tryEnterQuery()
+    {
+        bool idle = false;
+        return m_inQuery.compare_exchange_strong(idle, true);
+    }
     bool isInQuery() const { return m_inQuery; }
     void leaveOutQuery() { m_inQuery = false; }
     void reset();
+    // Cancel of the user: a running poll ends at its next step or pause, and
+    // a finished token request opens no sign-in page. Cleared when the next
+    // download starts.
+    void cancel() { m_cancelled = true; }
+    void clearCancel() { m_cancelled = false; }
+    bool isCancelled() const { return m_cancelled; }
 
     void setProgressDlg(TddProgressSink *dlg);
     TddProgressSink *progressDlg() const;
@@ -99,6 +111,7 @@ private:
 
     CString m_signInAddress;
     std::atomic<bool> m_inQuery{false};
+    std::atomic<bool> m_cancelled{false};
     bool m_signInPending = false;
     std::string m_tokenC;
     std::string m_tokenA;

@@ -13,9 +13,8 @@
 
 namespace {
 
-QString valueText(const FieldDecl &d)
+QString valueText(const CBaseField *f)
 {
-    const CBaseField *f = d.field;
     if (!f || f->isEmpty())
         return QString();
     if (f->kind() == FK_Float) {
@@ -39,7 +38,7 @@ void writeObject(QXmlStreamWriter &w, const char *element, int type, int id, CTa
     w.writeAttribute(QStringLiteral("title"), title);
     QString section;
     for (const FieldDecl &d : form->fieldDecls()) {
-        const QString value = valueText(d);
+        const QString value = valueText(form->fieldOf(d));
         if (value.isEmpty())
             continue;
         const QString heading = QString::fromUtf8(d.section ? d.section : "");

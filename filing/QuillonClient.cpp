@@ -1,11 +1,32 @@
 #include "QuillonClient.h"
 
+#include "CT1AppConfig.h"
 #include "FormTables.h"
 #include "JsonUtil.h"
 #include "QWebClient.h"
 #include "SHA256.h"
 
+#include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+QuillonClient::Settings QuillonClient::settingsFrom(const CT1AppConfig &config)
+{
+    Settings s;
+    s.server = config.QuillonServer;
+    s.email = config.QuillonEmail;
+    s.password = config.QuillonPswd;
+    s.msgKey = config.QuillonMsgKey;
+    s.filingReport = config.FilingReport;
+    return s;
+}
 
 QString QuillonClient::formDocServiceMsg1(const char *func, const CString &formWord, const CString &sin,
                                           const CString &key)
@@ -131,4 +152,170 @@ int QuillonClient::sendFilingRecord(int formType, bool accepted, const QString &
     if (reply.size() > 200)
         return -99;
     return 0;
+}
+
+bool QuillonClient::isRequestId(const QString &id)
+{
+    if (id.isEmpty())
+        return false;
+    for (QChar c : id)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+QuillonClient::SignatureStatus QuillonClient::signatureStatus(const QString &token, const QString &requestId)
+{
+    SignatureStatus out;
+    // The ID goes into the request's path: anything but digits could change
+    // which request is made.
+    if (!isRequestId(requestId)) {
+        out.message = QStringLiteral("The E-Signature request ID stored in the return is not valid.");
+        return out;
+    }
+    out.message = QStringLiteral("Status: ");
+    QWebClient web(url(QStringLiteral("/api/signature-requests/%1").arg(requestId)));
+    QString reply;
+    if (!web.post(reply, token, QStringLiteral("Bearer"))) {
+        out.message = networkFailText();
+        return out;
+    }
+    JsonUtil json;
+    json.parseString(reply);
+    QString id;
+    if (json.getStrParam(QStringLiteral("sr_id"), id) != 0) {
+        out.message = invalidResultText() + reply;
+        return out;
+    }
+    out.sent = true;
+    QString status;
+    const bool hasStatus = json.getStrParam(QStringLiteral("status"), status) == 0;
+    out.message += status;
+    if (!hasStatus || status != QLatin1String("completed")) {
+        out.message += QStringLiteral(" Signature time is not available.");
+        return out;
+    }
+    out.completed = true;
+    QString when;
+    if (json.getStrParam(QStringLiteral("completed_at_utc"), when) != 0) {
+        out.message += QStringLiteral(" No signed time is returned.");
+        return out;
+    }
+    out.message += QStringLiteral(" Signed time: %1").arg(when);
+    QDateTime utc = QDateTime::fromString(when.trimmed(), Qt::ISODate);
+    if (utc.isValid() && utc.timeSpec() == Qt::LocalTime)
+        utc.setTimeSpec(Qt::UTC); // a time without an offset is UTC
+    if (utc.isValid())
+        out.signedAt = utc.toLocalTime();
+    else
+        out.message += QStringLiteral(" The signed time cannot be read; nothing is stored.");
+    return out;
+}
+
+bool QuillonClient::isServiceUrl(const QString &address) const
+{
+    const QUrl u(address, QUrl::StrictMode);
+    const QUrl service(url(QString()), QUrl::StrictMode);
+    return u.isValid() && service.isValid() && u.scheme() == QLatin1String("https") && u.userInfo().isEmpty()
+           && !u.host().isEmpty() && u.host() == service.host() && u.port(443) == service.port(443);
+}
+
+namespace {
+bool isPdf(const QByteArray &bytes)
+{
+    return bytes.startsWith("%PDF-");
+}
+
+bool isXml(const QByteArray &bytes)
+{
+    QXmlStreamReader xml(bytes);
+    bool element = false;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            element = true;
+    return element && !xml.hasError();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Writes bytes to a temporary file beside path and renames it into place.
+bool install(const QString &path, const QByteArray &bytes, QString &error)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        error = QStringLiteral("Cannot write %1: %2").arg(path, f.errorString());
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+int QuillonClient::fetchClientLetter(const QString &token, const QString &pdfFolder, const QString &xmlFolder,
+                                     int deployedVersion, int &offeredVersion)
+{
+    m_lastError.clear();
+    QWebClient web(url(QStringLiteral("/api/templates/latest")));
+    web.addQueryItem(QStringLiteral("software_name"), QStringLiteral("T1VN"));
+    web.addQueryItem(QStringLiteral("software_version"), QStringLiteral("2024"));
+    web.addQueryItem(QStringLiteral("type"), QStringLiteral("client_letter"));
+    web.addQueryItem(QStringLiteral("version_info_only"), QStringLiteral("0"));
+    QString reply;
+    if (!web.post(reply, token, QStringLiteral("Bearer"))) {
+        m_lastError = web.errorText();
+        return 106;
+    }
+    JsonUtil json;
+    if (json.parseString(reply) != 0 || !json.getBoolParam(QStringLiteral("success"))) {
+        m_lastError = invalidResultText() + reply;
+        return 111;
+    }
+    const QJsonArray data = json.getSubArray(QStringLiteral("data"));
+    if (data.isEmpty())
+        return 0;
+    const QJsonObject record = data.first().toObject();
+    offeredVersion = record.value(QStringLiteral("template_version")).toInt(0);
+    const QString pdfTarget = pdfFolder + QDir::separator() + clientLetterPdfName();
+    const QString xmlTarget = xmlFolder + QDir::separator() + clientLetterXmlName();
+    if (deployedVersion >= offeredVersion && QFileInfo::exists(pdfTarget))
+        return 0;
+    qInfo().noquote() << "tempVer:" << offeredVersion;
+
+    const QString pdfUrl = record.value(QStringLiteral("template_pdf_url")).toString();
+    const QString xmlUrl = record.value(QStringLiteral("template_xml_url")).toString();
+    for (const QString &u : {pdfUrl, xmlUrl})
+        if (!isServiceUrl(u)) {
+            m_lastError = QStringLiteral("A template address is not on the service's https host: %1").arg(u);
+            return 111;
+        }
+    // Both files are fetched and checked before either replaces what the
+    // engine uses.
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        m_lastError = work.errorString();
+        return 106;
+    }
+    const QString pdfTemp = work.filePath(QStringLiteral("template.pdf"));
+    const QString xmlTemp = work.filePath(QStringLiteral("template.xml"));
+    QWebClient download(pdfUrl);
+    if (!download.getDownloadFile(pdfUrl, pdfTemp) || !download.getDownloadFile(xmlUrl, xmlTemp)) {
+        m_lastError = download.errorText();
+        return 106;
+    }
+    const QByteArray pdf = readAll(pdfTemp);
+    const QByteArray xml = readAll(xmlTemp);
+    if (!isPdf(pdf)) {
+        m_lastError = QStringLiteral("The template's PDF file is not a PDF.");
+        return 111;
+    }
+    if (!isXml(xml)) {
+        m_lastError = QStringLiteral("The template's XML file does not parse.");
+        return 111;
+    }
+    if (!install(pdfTarget, pdf, m_lastError) || !install(xmlTarget, xml, m_lastError))
+        return 106;
+    return 100;
 }

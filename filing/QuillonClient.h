@@ -4,7 +4,10 @@
 // HTTPS post; nothing is kept between requests. Messages are left to the
 // caller.
 #include "CString.h"
+#include <QDateTime>
 #include <QString>
+
+class CT1AppConfig;
 
 class QuillonClient
 {
@@ -19,6 +22,9 @@ public:
     };
 
     explicit QuillonClient(const Settings &settings) : m_settings(settings) {}
+    // The service's settings as the settings record holds them ("QuillonServer",
+    // "QuillonMsgKey", the account and "FilingReport").
+    static Settings settingsFrom(const CT1AppConfig &config);
 
     static constexpr const char *kSoftware = "T1VN2024";
     static QString invalidResultText() { return QStringLiteral("Invalid result returned."); }
@@ -48,7 +54,37 @@ public:
     int sendFilingRecord(int formType, bool accepted, const QString &confirmation, const QString &message,
                          const CString &sin, const CString &fullName, const CString &phone);
 
+    // The state of e-signature request requestId, asked with the log-in
+    // token. Only an ID of digits is sent (see isRequestId).
+    struct SignatureStatus
+    {
+        QString message;    // the text to show, from "Status: " on
+        bool sent = false;  // a request went out and its reply had "sr_id"
+        bool completed = false; // the status is "completed"
+        QDateTime signedAt; // local time; valid only when the signed time parsed
+    };
+    SignatureStatus signatureStatus(const QString &token, const QString &requestId);
+    // A request ID as the service issues it: one or more ASCII digits.
+    static bool isRequestId(const QString &id);
+
+    // The customised client-letter template, asked with the log-in token.
+    // When the offered version is newer than deployedVersion, or the PDF is
+    // missing from pdfFolder, both files are fetched (https on the service's
+    // own host only), checked (the PDF's magic, the XML parses) and only then
+    // moved into place as "t1_clientletter_own.pdf" and ".xml". 100 deployed
+    // (offeredVersion then holds the version to record), 0 nothing to
+    // deploy, 106 a request or download failed, 111 the reply or a file was
+    // refused; the reason of a failure is in lastError().
+    int fetchClientLetter(const QString &token, const QString &pdfFolder, const QString &xmlFolder,
+                          int deployedVersion, int &offeredVersion);
+    static QString clientLetterPdfName() { return QStringLiteral("t1_clientletter_own.pdf"); }
+    static QString clientLetterXmlName() { return QStringLiteral("t1_clientletter_own.xml"); }
+    QString lastError() const { return m_lastError; }
+
 private:
+    // True when url is https on the service's host and port.
+    bool isServiceUrl(const QString &url) const;
     QByteArray credential() const;
+    QString m_lastError;
     Settings m_settings;
 };

@@ -1,4 +1,5 @@
 #include "CBenefitEstimates.h"
+#include "FormCast.h"
 #include "CFamilyTaxData.h"
 #include "DependantInfoStruct.h"
 #include "FormTypes.h"
@@ -77,8 +78,8 @@ void CBenefitEstimates::CalculateOtherBenefits(IndividualTaxData &p, bool flag, 
 {
     if (p.GetCountOfForm(FORM_T1) != 1 || p.GetCountOfForm(FORM_T1_SUMMARY) != 1)
         return;
-    auto *t1 = dynamic_cast<TaxData_T1New *>(p.GetFormData(FORM_T1, false));
-    auto *ks = dynamic_cast<TaxData_T1KSNew *>(p.GetFormData(FORM_T1_SUMMARY, false));
+    auto *t1 = formCast<TaxData_T1New>(p.GetFormData(FORM_T1, false));
+    auto *ks = formCast<TaxData_T1KSNew>(p.GetFormData(FORM_T1_SUMMARY, false));
     if (t1 && ks)
         p.getProvMgrs().CalcBenefit(flag, t1, ks);
 }
@@ -101,7 +102,7 @@ double CBenefitEstimates::spouseAdjustedNetIncome(const TaxData_T1New &t)
 
 bool CBenefitEstimates::maySchedule6Needed(IndividualTaxData &p)
 {
-    auto *t = dynamic_cast<TaxData_T1New *>(p.GetFormData(FORM_T1, false));
+    auto *t = formCast<TaxData_T1New>(p.GetFormData(FORM_T1, false));
     if (!t || t->GetAge() < 19 || t->IsImmigrant())
         return false;
     const double *r = row(p.getProvince());
@@ -121,7 +122,7 @@ bool CBenefitEstimates::maySchedule6Needed(IndividualTaxData &p)
 
 bool CBenefitEstimates::maySchedule6NeededV2(IndividualTaxData &p)
 {
-    auto *t = dynamic_cast<TaxData_T1New *>(p.GetFormData(FORM_T1, false));
+    auto *t = formCast<TaxData_T1New>(p.GetFormData(FORM_T1, false));
     if (!t || t->GetAge() < 19 || t->IsImmigrant())
         return false;
     double w = t->employmentIncome + t->otherEmploymentIncome + t->exemptEmploymentIncome
@@ -170,8 +171,8 @@ bool CBenefitEstimates::familyMaySchedule6Needed(const CFamilyTaxData &family)
     const ENUMTYPE_FORM main = tp->HasForm(FORM_T1) ? FORM_T1 : FORM_T1159;
     if (!sp || !sp->HasForm(main))
         return maySchedule6Needed(*tp);
-    auto *t1 = dynamic_cast<TaxData_T1New *>(tp->GetFormData(FORM_T1, false));
-    auto *t2 = dynamic_cast<TaxData_T1New *>(sp->GetFormData(FORM_T1, false));
+    auto *t1 = formCast<TaxData_T1New>(tp->GetFormData(FORM_T1, false));
+    auto *t2 = formCast<TaxData_T1New>(sp->GetFormData(FORM_T1, false));
     if (!t1 || !t2)
         return false;
     const double w = workingIncome(*tp, *t1) + workingIncome(*sp, *t2);

@@ -30,6 +30,7 @@
 #include "TaxData_T225.h"
 #include "TaxData_T5004.h"
 #include "TaxData_T691New.h"
+#include <optional>
 
 void CCalcFinish::step5(bool isSpouse)
 {
@@ -156,14 +157,29 @@ void CCalcFinish::lossCarryBack()
 void CCalcFinish::filingForms()
 {
     TaxData_T1New *t = t1();
-    const CCalcSettings settings = CCalcSettings::current();
-    CString address;
-    t->GetFullAddressWithoutPostcode(0, address);
-    const CString name = fullName();
+    // The name, the address and the preferences are worked out once, and
+    // only when a form of the return takes them (most returns hold none).
+    std::optional<CCalcSettings> settingsOnce;
+    auto settings = [&]() -> const CCalcSettings & {
+        if (!settingsOnce)
+            settingsOnce = CCalcSettings::current();
+        return *settingsOnce;
+    };
+    std::optional<CString> nameOnce;
+    auto name = [&]() -> const CString & {
+        if (!nameOnce)
+            nameOnce = fullName();
+        return *nameOnce;
+    };
+    auto address = [&]() {
+        CString out;
+        t->GetFullAddressWithoutPostcode(0, out);
+        return out;
+    };
 
     if (auto *t5004 = form<TaxData_T5004>(FORM_T5004)) {
         t5004->t1Text = t->telephone.value();
-        t5004->fullName = name;
+        t5004->fullName = name();
         t5004->Calculate01();
     }
     auto *t1dd = form<CTaxData_T1DD>(FORM_T1DD);
@@ -209,20 +225,20 @@ void CCalcFinish::filingForms()
         t185->Calculate();
     }
     if (auto *rc71 = form<CTaxData_RC71>(FORM_RC71)) {
-        if (!settings.DiscounterCode.isEmpty())
-            rc71->discounterCode = settings.DiscounterCode;
+        if (!settings().DiscounterCode.isEmpty())
+            rc71->discounterCode = settings().DiscounterCode;
         rc71->firstName = t->firstName.value();
         rc71->lastName = t->lastName.value();
         rc71->sin = sin();
-        rc71->address = address;
-        rc71->fullName = name;
+        rc71->address = address();
+        rc71->fullName = name();
         rc71->t1Text = t->telephone.value();
         rc71->refundAmount = t->refund.value();
         rc71->Calculate01();
     }
     if (auto *adj = form<CTaxData_T1ADJ>(FORM_T1ADJ)) {
-        if (!settings.BusinessEFileNum.isEmpty())
-            adj->efileNumber = settings.BusinessEFileNum;
+        if (!settings().BusinessEFileNum.isEmpty())
+            adj->efileNumber = settings().BusinessEFileNum;
         adj->taxYear = "2024";
         adj->name = t->lastName.value() + QStringLiteral(", ") + t->firstName.value();
         adj->sin = sin();
@@ -231,14 +247,14 @@ void CCalcFinish::filingForms()
     if (auto *t1135 = form<TaxData_T1135New>(FORM_T1135)) {
         t1135->amended = 0;
         if (t1135->isIndividual())
-            t1135->fullName = name;
+            t1135->fullName = name();
         t1135->lastName = t->lastName.value();
         t1135->sin = sin();
         t1135->Calculate();
-        t1135->overwriteFlag = settings.OverwriteStatus ? 1 : 0;
+        t1135->overwriteFlag = settings().OverwriteStatus ? 1 : 0;
     }
     if (auto *t1153 = form<CTaxData_T1153>(FORM_T1153)) {
-        t1153->fullName = name;
+        t1153->fullName = name();
         t1153->sin = sin();
         t1153->dateOfBirth = t->dateOfBirth.value();
         t1153->address = t->addressLine1.value();

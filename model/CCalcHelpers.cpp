@@ -52,12 +52,12 @@ double statementAmount(STRUCT_FORMDATA_ITEM_2004 *it)
 {
     double v = 0;
     switch (it->type) {
-    case FORM_T1163: if (auto *f = dynamic_cast<TaxData_T1163New *>(it->pForm)) v = f->incomeAmount; break;
-    case FORM_T2042: if (auto *f = dynamic_cast<TaxData_T2042New *>(it->pForm)) v = f->netIncome; break;
-    case FORM_T2121: if (auto *f = dynamic_cast<TaxData_T2121New *>(it->pForm)) v = f->netIncome; break;
+    case FORM_T1163: if (auto *f = formCast<TaxData_T1163New>(it->pForm)) v = f->incomeAmount; break;
+    case FORM_T2042: if (auto *f = formCast<TaxData_T2042New>(it->pForm)) v = f->netIncome; break;
+    case FORM_T2121: if (auto *f = formCast<TaxData_T2121New>(it->pForm)) v = f->netIncome; break;
     case FORM_T2125:
     case FORM_T2125_COMMISSION:
-        if (auto *f = dynamic_cast<TaxData_T2125_New *>(it->pForm))
+        if (auto *f = formCast<TaxData_T2125_New>(it->pForm))
             v = int(f->kind) ? double(f->netProfessionalIncome) : double(f->netBusinessIncome);
         break;
     default: break;
@@ -182,7 +182,7 @@ double CCalcHelpers::selfEmploymentIncome()
     double sum = 0;
     for (auto *it : std::as_const(m_p).forms()) {
         if (it->type == FORM_T5013) {
-            if (auto *f = dynamic_cast<CTaxData_T5013 *>(it->pForm))
+            if (auto *f = formCast<CTaxData_T5013>(it->pForm))
                 sum += f->GetTotalNonLossNetIncome(); // whatever its sign
         } else {
             sum += statementAmount(it);
@@ -213,7 +213,7 @@ double CCalcHelpers::earnedIncomeForT778()
         sum += t1->netPartnershipIncome;
     for (auto *it : std::as_const(m_p).forms()) {
         if (it->type == FORM_T2125 || it->type == FORM_T2125_COMMISSION) {
-            if (auto *f = dynamic_cast<TaxData_T2125_New *>(it->pForm); f && isPresent(f->netBusinessIncome))
+            if (auto *f = formCast<TaxData_T2125_New>(it->pForm); f && isPresent(f->netBusinessIncome))
                 sum += f->netBusinessIncome;
         } else if (it->type != FORM_T5013) {
             sum += statementAmount(it);
@@ -250,13 +250,13 @@ void CCalcHelpers::t2203BusinessIncome()
     for (auto *it : std::as_const(m_p).forms()) {
         QString code;
         double net = 0;
-        if (auto *f = it->type == FORM_T2042 ? dynamic_cast<TaxData_T2042New *>(it->pForm) : nullptr) {
+        if (auto *f = it->type == FORM_T2042 ? formCast<TaxData_T2042New>(it->pForm) : nullptr) {
             code = CString(f->businessPostalCode);
             net = f->netIncome;
-        } else if (auto *g = it->type == FORM_T2125 ? dynamic_cast<TaxData_T2125_New *>(it->pForm) : nullptr) {
+        } else if (auto *g = it->type == FORM_T2125 ? formCast<TaxData_T2125_New>(it->pForm) : nullptr) {
             code = CString(g->businessPostalCode);
             net = g->getNetIncome();
-        } else if (auto *h = it->type == FORM_T2121 ? dynamic_cast<TaxData_T2121New *>(it->pForm) : nullptr) {
+        } else if (auto *h = it->type == FORM_T2121 ? formCast<TaxData_T2121New>(it->pForm) : nullptr) {
             code = CString(h->businessPostalCode);
             net = h->netIncome;
         } else {

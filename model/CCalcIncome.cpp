@@ -258,7 +258,7 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
             if (it->type != SLIP_T4)
                 continue;
             ++n;
-            auto *t4 = dynamic_cast<TaxData_Slip_T4 *>(it->pSlip);
+            auto *t4 = formCast<TaxData_Slip_T4>(it->pSlip);
             if (!t4 || n > 6)
                 continue;
             const double a = !isNonZero(t4->box14) ? t4->box26.value() : t4->box14.value();
@@ -357,7 +357,7 @@ int CCalcIncome::slipIncome(const STRUCT_SLIPDATA_CALCULATION &s)
         for (STRUCT_SLIPDATA_ITEM_2004 *it : m_p.slips()) {
             if (it->type != SLIP_T5)
                 continue;
-            if (auto *t5 = dynamic_cast<TaxData_Slip_T5 *>(it->pSlip)) {
+            if (auto *t5 = formCast<TaxData_Slip_T5>(it->pSlip)) {
                 wsd1->t5EligibleTaxable += t5->box25Share;
                 wsd1->t5OtherTaxable += t5->box11Share;
             }
@@ -642,7 +642,7 @@ void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
     t->partnershipAmount = 0.0;
 
     for (CTaxData_Form *f : formsOf(FORM_T5013)) {
-        auto *p = dynamic_cast<CTaxData_T5013 *>(f);
+        auto *p = formCast<CTaxData_T5013>(f);
         if (!p)
             continue;
         p->jurisdiction = m_p.getProvince();
@@ -688,7 +688,7 @@ void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
         if (it->type != FORM_T776)
             continue;
         t->rentalStatements = t->rentalStatements + 1;
-        auto *r = dynamic_cast<TaxData_T776New *>(it->pForm);
+        auto *r = formCast<TaxData_T776New>(it->pForm);
         if (!r)
             continue;
         r->ownerName = name;
@@ -704,7 +704,7 @@ void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
     for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms()) {
         if (it->type == FORM_T1163) {
             t->farmingStatements = t->farmingStatements + 1;
-            if (auto *f = dynamic_cast<TaxData_T1163New *>(it->pForm)) {
+            if (auto *f = formCast<TaxData_T1163New>(it->pForm)) {
                 f->firstName = t->firstName.value();
                 f->lastName = t->lastName.value();
                 f->firstName2 = f->firstName.value();
@@ -719,7 +719,7 @@ void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
     for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms()) {
         if (it->type == FORM_T2042) {
             t->farmingStatements = t->farmingStatements + 1;
-            if (auto *f = dynamic_cast<TaxData_T2042New *>(it->pForm)) {
+            if (auto *f = formCast<TaxData_T2042New>(it->pForm)) {
                 f->ownerName = name;
                 f->sin = id;
                 f->t1Identity = t->telephone.value();
@@ -749,7 +749,7 @@ void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
         if (it->type != FORM_T2121)
             continue;
         t->fishingStatements = t->fishingStatements + 1;
-        auto *f = dynamic_cast<TaxData_T2121New *>(it->pForm);
+        auto *f = formCast<TaxData_T2121New>(it->pForm);
         if (!f)
             continue;
         f->ownerName = name;
@@ -771,7 +771,7 @@ void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
                 t->commissionStatements = t->commissionStatements + 1;
             else
                 t->businessStatements = t->businessStatements + 1;
-            auto *b = dynamic_cast<TaxData_T2125_New *>(it->pForm);
+            auto *b = formCast<TaxData_T2125_New>(it->pForm);
             if (!b)
                 continue;
             b->ownerName = name;
@@ -814,7 +814,7 @@ void CCalcIncome::capitalGainsAndDividends()
     for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms()) {
         if (it->type != FORM_T2091 && it->type != FORM_T2091_2)
             continue;
-        auto *d = dynamic_cast<TaxData_T2091 *>(it->pForm);
+        auto *d = formCast<TaxData_T2091>(it->pForm);
         if (!d)
             continue;
         d->fullName = fullName();

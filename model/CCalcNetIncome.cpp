@@ -111,7 +111,7 @@ void CCalcNetIncome::deductionForms(double t4Box14)
 
     double moving = t->secondMovingAmount;
     for (CTaxData_Form *f : formsOf(FORM_T1M)) {
-        if (auto *m = dynamic_cast<TaxData_T1MNew *>(f)) {
+        if (auto *m = formCast<TaxData_T1MNew>(f)) {
             m->taxYear = "2024";
             m->lastName = t->lastName.value();
             m->firstName = t->firstName.value();
@@ -142,13 +142,13 @@ void CCalcNetIncome::deductionForms(double t4Box14)
 
     double expenses = 0;
     for (CTaxData_Form *f : formsOf(FORM_T777))
-        if (auto *e = dynamic_cast<TaxData_T777New *>(f)) {
+        if (auto *e = formCast<TaxData_T777New>(f)) {
             e->employmentIncomeTotal = t4Box14;
             e->Calculate01();
             expenses += e->getResult();
         }
     for (CTaxData_Form *f : formsOf(FORM_TL2))
-        if (auto *e = dynamic_cast<TaxData_TL2_New *>(f)) {
+        if (auto *e = formCast<TaxData_TL2_New>(f)) {
             e->firstName = t->firstName.value();
             e->lastName = t->lastName.value();
             e->sin = sin();

@@ -1,4 +1,5 @@
 #include "CCalcPrepare.h"
+#include "FormCast.h"
 #include <utility>
 #include "CCalcSettings.h"
 #include "CTaxData_T1DD.h"
@@ -20,7 +21,7 @@ constexpr int kTaxYear = 2024;
 
 template <class T> T *formOf(IndividualTaxData &p, ENUMTYPE_FORM type)
 {
-    return dynamic_cast<T *>(p.GetFormData(type, false));
+    return formCast<T>(p.GetFormData(type, false));
 }
 } // namespace
 
@@ -37,6 +38,16 @@ QString CCalcPrepare::normalisedSin(const QString &sin)
     return digits;
 }
 
+bool CCalcPrepare::isNormalisedSin(const QString &sin)
+{
+    if (sin.size() > 9)
+        return false;
+    for (QChar c : sin)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 TaxData_T1New *CCalcPrepare::t1() { return formOf<TaxData_T1New>(m_p, FORM_T1); }
 
 bool CCalcPrepare::preamble(int step)
@@ -46,8 +57,11 @@ bool CCalcPrepare::preamble(int step)
         return false;
     }
     if (TaxData_T1New *t = t1()) {
-        t->sin = normalisedSin(CString(t->sin));
-        if (!CString(t->spouseSin).remove(QLatin1Char(' ')).isEmpty())
+        // Every step runs the preamble: a number already in its normal form
+        // (nearly always) is left as it is.
+        if (!isNormalisedSin(t->sin.value()))
+            t->sin = normalisedSin(CString(t->sin));
+        if (!isNormalisedSin(t->spouseSin.value()) && !CString(t->spouseSin).remove(QLatin1Char(' ')).isEmpty())
             t->spouseSin = normalisedSin(CString(t->spouseSin));
         const int daysInYear = GetDaysInYear(kTaxYear);
         const int daysInCanada = t->shouldProrateAsImmigrant()
@@ -232,7 +246,7 @@ void CCalcPrepare::calculateT1159()
         owner = CString(t->firstName) + " " + CString(t->lastName);
     double gross = 0, net = 0;
     for (auto *it : std::as_const(m_p).forms()) {
-        auto *t776 = it->type == FORM_T776 ? dynamic_cast<TaxData_T776New *>(it->pForm) : nullptr;
+        auto *t776 = it->type == FORM_T776 ? formCast<TaxData_T776New>(it->pForm) : nullptr;
         if (!t776)
             continue;
         t776->ownerName = owner;

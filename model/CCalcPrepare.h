@@ -37,6 +37,9 @@ public:
 
     // The S.I.N. as its digits only, cut to the first nine.
     static QString normalisedSin(const QString &sin);
+    // True when normalisedSin would give the text back unchanged: nothing
+    // but digits, at most 9 of them (the empty text included).
+    static bool isNormalisedSin(const QString &sin);
 
 private:
     TaxData_T1New *t1();

@@ -8,9 +8,11 @@ TaxData_T1New *CCalcStepBase::t1() const
     return form<TaxData_T1New>(FORM_T1);
 }
 
-std::list<CTaxData_Form *> CCalcStepBase::formsOf(ENUMTYPE_FORM type) const
+std::vector<CTaxData_Form *> CCalcStepBase::formsOf(ENUMTYPE_FORM type) const
 {
-    std::list<CTaxData_Form *> out;
+    std::vector<CTaxData_Form *> out;
+    if (!m_p.HasForm(type))
+        return out; // the index answers; most types are absent
     for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms())
         if (it->type == type && it->pForm)
             out.push_back(it->pForm);
@@ -19,6 +21,8 @@ std::list<CTaxData_Form *> CCalcStepBase::formsOf(ENUMTYPE_FORM type) const
 
 bool CCalcStepBase::removeAll(ENUMTYPE_FORM type)
 {
+    if (!m_p.HasForm(type))
+        return false;
     bool removed = false;
     // Look the list up again after every removal: the removal frees the item.
     for (;;) {

@@ -6,6 +6,7 @@
 #include "FormCast.h"
 #include "IndividualTaxData.h"
 #include "NumberUtil.h"
+#include <vector>
 
 class TaxData_T1New;
 
@@ -23,7 +24,7 @@ public:
     TaxData_T1New *t1() const;
 
     // Every form of a type, in list order (items without an object left out).
-    std::list<CTaxData_Form *> formsOf(ENUMTYPE_FORM type) const;
+    std::vector<CTaxData_Form *> formsOf(ENUMTYPE_FORM type) const;
     // Removes every form of a type with its item; true when one was removed.
     bool removeAll(ENUMTYPE_FORM type);
     // Creates the form when the return holds none of the type.

@@ -1,4 +1,5 @@
 #include "CCoupledExchange.h"
+#include "FormCast.h"
 #include "CTaxData_T2205.h"
 #include "FormTypes.h"
 #include "NumberUtil.h"
@@ -12,7 +13,7 @@
 namespace {
 template <class T> T *formOf(IndividualTaxData &p, ENUMTYPE_FORM type)
 {
-    return dynamic_cast<T *>(p.GetFormData(type, false));
+    return formCast<T>(p.GetFormData(type, false));
 }
 TaxData_T1New *t1Of(IndividualTaxData &p) { return formOf<TaxData_T1New>(p, FORM_T1); }
 

@@ -404,7 +404,8 @@ void CFamilyTaxData::ExchangeCoupledTaxData(IndividualTaxData::EnumCalculateStep
         return;
     IndividualTaxData *cur = m_iCurIndv == kSpouse ? m_persons[1] : m_persons[0];
     IndividualTaxData *other = cur == m_persons[0] ? m_persons[1] : m_persons[0];
-    logCall(QStringLiteral("exchange:%1").arg(int(step)));
+    if (m_pCallLog) // the entry is only formatted for a log
+        logCall(QStringLiteral("exchange:%1").arg(int(step)));
     CCoupledExchange(*cur, *other, m_eMode).run(step);
 }
 

@@ -1,4 +1,5 @@
 #include "CSlipTotals.h"
+#include "FormCast.h"
 #include "CSlipData_T4AOAS.h"
 #include "CSlipData_T5003.h"
 #include "CSlipData_T5007.h"
@@ -531,50 +532,50 @@ struct Walk
     void slip(int type, const CTaxData_Form *f)
     {
         switch (type) {
-        case SLIP_T4: if (auto *s = dynamic_cast<const TaxData_Slip_T4 *>(f)) t4(*s); break;
-        case SLIP_T4A: if (auto *s = dynamic_cast<const TaxData_Slip_T4A *>(f)) t4a(*s); break;
-        case SLIP_T4AP: if (auto *s = dynamic_cast<const TaxData_Slip_T4AP *>(f)) t4ap(*s); break;
-        case SLIP_T4RSP: if (auto *s = dynamic_cast<const TaxData_Slip_T4RSP *>(f)) t4rsp(*s); break;
-        case SLIP_T4E: if (auto *s = dynamic_cast<const TaxData_Slip_T4E *>(f)) t4e(*s); break;
-        case SLIP_T4AOAS: if (auto *s = dynamic_cast<const CSlipData_T4AOAS *>(f)) oas(*s); break;
-        case SLIP_T4RIF: if (auto *s = dynamic_cast<const TaxData_Slip_T4RIF *>(f)) t4rif(*s); break;
-        case SLIP_T5: if (auto *s = dynamic_cast<const TaxData_Slip_T5 *>(f)) t5(*s); break;
-        case SLIP_T3: if (auto *s = dynamic_cast<const TaxData_Slip_T3 *>(f)) t3(*s); break;
-        case SLIP_T5003: if (auto *s = dynamic_cast<const CSlipData_T5003 *>(f)) t.dT5003AmtA += s->amtA; break;
-        case SLIP_T5007: if (auto *s = dynamic_cast<const CSlipData_T5007 *>(f)) t5007(*s); break;
-        case SLIP_T5013: if (auto *s = dynamic_cast<const TaxData_Slip_T5013 *>(f)) t5013(*s); break;
-        case SLIP_T4PS: if (auto *s = dynamic_cast<const TaxData_Slip_T4PS *>(f)) t4ps(*s); break;
+        case SLIP_T4: if (auto *s = formCast<const TaxData_Slip_T4>(f)) t4(*s); break;
+        case SLIP_T4A: if (auto *s = formCast<const TaxData_Slip_T4A>(f)) t4a(*s); break;
+        case SLIP_T4AP: if (auto *s = formCast<const TaxData_Slip_T4AP>(f)) t4ap(*s); break;
+        case SLIP_T4RSP: if (auto *s = formCast<const TaxData_Slip_T4RSP>(f)) t4rsp(*s); break;
+        case SLIP_T4E: if (auto *s = formCast<const TaxData_Slip_T4E>(f)) t4e(*s); break;
+        case SLIP_T4AOAS: if (auto *s = formCast<const CSlipData_T4AOAS>(f)) oas(*s); break;
+        case SLIP_T4RIF: if (auto *s = formCast<const TaxData_Slip_T4RIF>(f)) t4rif(*s); break;
+        case SLIP_T5: if (auto *s = formCast<const TaxData_Slip_T5>(f)) t5(*s); break;
+        case SLIP_T3: if (auto *s = formCast<const TaxData_Slip_T3>(f)) t3(*s); break;
+        case SLIP_T5003: if (auto *s = formCast<const CSlipData_T5003>(f)) t.dT5003AmtA += s->amtA; break;
+        case SLIP_T5007: if (auto *s = formCast<const CSlipData_T5007>(f)) t5007(*s); break;
+        case SLIP_T5013: if (auto *s = formCast<const TaxData_Slip_T5013>(f)) t5013(*s); break;
+        case SLIP_T4PS: if (auto *s = formCast<const TaxData_Slip_T4PS>(f)) t4ps(*s); break;
         case SLIP_T4ARCA:
-            if (auto *s = dynamic_cast<const TaxData_Slip_T4ARCA *>(f)) {
+            if (auto *s = formCast<const TaxData_Slip_T4ARCA>(f)) {
                 t.dRCAA += s->amtA; t.dRCAB += s->amtB; t.dRCAC += s->amtC; t.dRCAD += s->amtD;
                 t.dRCAE += s->amtE; t.dRCAF += s->amtF; t.dRCAG += s->amtG;
             }
             break;
         case SLIP_T5006:
-            if (auto *s = dynamic_cast<const TaxData_Slip_T5006 *>(f)) {
+            if (auto *s = formCast<const TaxData_Slip_T5006>(f)) {
                 t.dT5006AB += std::max(0.0, s->amtA - s->amtB);
                 t.dT5006CD += std::max(0.0, s->amtC - s->amtD);
                 t.dT5006E += s->amtE;
             }
             break;
         case SLIP_RC62:
-            if (auto *s = dynamic_cast<const TaxData_Slip_RC62 *>(f)) {
+            if (auto *s = formCast<const TaxData_Slip_RC62>(f)) {
                 t.dRC62Box10 += s->box10;
                 t.dRC62Box12 += s->box12;
             }
             break;
         case SLIP_RC210:
-            if (auto *s = dynamic_cast<const TaxData_Slip_RC210 *>(f)) {
+            if (auto *s = formCast<const TaxData_Slip_RC210>(f)) {
                 t.dRC210Box10 += s->box10;
                 t.dRC210Box11 += s->box11;
             }
             break;
         case SLIP_MB_SHELTER:
-            if (auto *s = dynamic_cast<const TaxData_Slip_MBShelterAssist *>(f))
+            if (auto *s = formCast<const TaxData_Slip_MBShelterAssist>(f))
                 t.dMBShelter += s->allowance;
             break;
         case SLIP_PRPP:
-            if (auto *s = dynamic_cast<const TaxData_Slip_PRPP *>(f)) {
+            if (auto *s = formCast<const TaxData_Slip_PRPP>(f)) {
                 t.dPRPPEmployeeCurrent += s->employeeCurrent;
                 t.dPRPPEmployeeCurrentExempt += s->employeeCurrentExempt;
                 t.dPRPPEmployeePriorExempt += s->employeePriorExempt;
@@ -583,14 +584,14 @@ struct Walk
             }
             break;
         case SLIP_T1204:
-            if (auto *s = dynamic_cast<const TaxData_Slip_T1204 *>(f)) {
+            if (auto *s = formCast<const TaxData_Slip_T1204>(f)) {
                 t.dT1204Box82 += s->box82;
                 t.dT1204Box84 += s->box84;
                 ++t.iT1204Count;
             }
             break;
         case SLIP_NR4:
-            if (auto *s = dynamic_cast<const TaxData_Slip_NR4 *>(f)) {
+            if (auto *s = formCast<const TaxData_Slip_NR4>(f)) {
                 const double rate = s->amtA;
                 t.dNR4B += s->amtB * rate;
                 t.dNR4C += s->amtC * rate;
@@ -600,8 +601,8 @@ struct Walk
                 nr4Line(s->incomeCode2, s->amtD * rate, s->amtE * rate);
             }
             break;
-        case SLIP_T2202: if (auto *s = dynamic_cast<const TaxData_Slip_T2202 *>(f)) t2202(*s); break;
-        case SLIP_T4FHSA: if (auto *s = dynamic_cast<const TaxData_Slip_T4FHSA *>(f)) fhsa(*s); break;
+        case SLIP_T2202: if (auto *s = formCast<const TaxData_Slip_T2202>(f)) t2202(*s); break;
+        case SLIP_T4FHSA: if (auto *s = formCast<const TaxData_Slip_T4FHSA>(f)) fhsa(*s); break;
         default: break; // 12, 19, 20 and unknown kinds add nothing
         }
     }
@@ -666,13 +667,13 @@ struct Walk
 
 void CSlipTotals::recalculateSlips(IndividualTaxData &p)
 {
-    const auto *t1 = dynamic_cast<const TaxData_T1New *>(p.GetFormData(FORM_T1, false));
+    const auto *t1 = formCast<const TaxData_T1New>(p.GetFormData(FORM_T1, false));
     for (STRUCT_SLIPDATA_ITEM_2004 *it : std::as_const(p).slips()) {
         if (!it->pSlip)
             continue;
         it->pSlip->CalculateSlip();
         if (it->type == SLIP_T4AP && t1)
-            if (auto *s = dynamic_cast<TaxData_Slip_T4AP *>(it->pSlip))
+            if (auto *s = formCast<TaxData_Slip_T4AP>(it->pSlip))
                 s->age = t1->GetAge();
     }
 }
@@ -682,7 +683,7 @@ void CSlipTotals::addInto(const IndividualTaxData &p, STRUCT_SLIPDATA_CALCULATIO
 {
     if (p.slips().empty())
         return;
-    const auto *t1 = dynamic_cast<const TaxData_T1New *>(p.singleForm(FORM_T1));
+    const auto *t1 = formCast<const TaxData_T1New>(p.singleForm(FORM_T1));
     Walk w{t, forms, t1 && t1->IsAgeNotUnder65()};
     bool anyT4 = false;
     for (const STRUCT_SLIPDATA_ITEM_2004 *it : p.slips()) {
@@ -699,6 +700,7 @@ void CSlipTotals::addInto(const IndividualTaxData &p, STRUCT_SLIPDATA_CALCULATIO
 CSlipTotals CSlipTotals::of(const IndividualTaxData &p)
 {
     CSlipTotals out;
+    out.m_forms.reserve(16); // room for the types the rules call for, in one allocation
     addInto(p, out.m_totals, out.m_forms);
     return out;
 }

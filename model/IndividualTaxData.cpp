@@ -1,4 +1,5 @@
 #include "CBenefitEstimates.h"
+#include "FormCast.h"
 #include "CCalcPipeline.h"
 #include "CSummaryUpdate.h"
 #include "TaxData_T1New.h"
@@ -128,41 +129,25 @@ STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::NewFormDataItem(ENUMTYPE_FORM type
     return item;
 }
 
-namespace {
-// The form types the index holds; an item of another type is looked up in
-// the list itself.
-constexpr int kIndexedFormTypes = 4096;
-bool indexedFormType(int type) { return type >= 0 && type < kIndexedFormTypes; }
-// The index entry of a type the person holds several of.
-STRUCT_FORMDATA_ITEM_2004 g_severalForms;
-} // namespace
-
-const std::vector<STRUCT_FORMDATA_ITEM_2004 *> &IndividualTaxData::formIndex() const
+void IndividualTaxData::buildFormIndex() const
 {
-    if (!m_formIndexValid) {
-        int size = 0;
-        for (const auto *it : m_forms)
-            if (indexedFormType(it->type))
-                size = std::max(size, it->type + 1);
-        m_formIndex.assign(size_t(size), nullptr);
-        for (auto *it : m_forms) {
-            if (!indexedFormType(it->type))
-                continue;
-            STRUCT_FORMDATA_ITEM_2004 *&slot = m_formIndex[size_t(it->type)];
-            slot = slot ? &g_severalForms : it;
-        }
-        m_formIndexValid = true;
+    int size = 0;
+    for (const auto *it : m_forms)
+        if (indexedFormType(it->type))
+            size = std::max(size, it->type + 1);
+    m_formIndex.assign(size_t(size), FormSlot());
+    for (auto *it : m_forms) {
+        if (!indexedFormType(it->type))
+            continue;
+        FormSlot &slot = m_formIndex[size_t(it->type)];
+        slot.single = slot.any ? nullptr : it; // several of a type count as missing
+        slot.any = true;
     }
-    return m_formIndex;
+    m_formIndexValid = true;
 }
 
-STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::singleFormItem(ENUMTYPE_FORM type) const
+STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::singleFormItemInList(ENUMTYPE_FORM type) const
 {
-    if (indexedFormType(type)) {
-        const std::vector<STRUCT_FORMDATA_ITEM_2004 *> &index = formIndex();
-        STRUCT_FORMDATA_ITEM_2004 *it = size_t(type) < index.size() ? index[size_t(type)] : nullptr;
-        return it == &g_severalForms ? nullptr : it; // several of a type count as missing
-    }
     STRUCT_FORMDATA_ITEM_2004 *found = nullptr;
     for (auto *it : m_forms) {
         if (it->type != type)
@@ -174,19 +159,16 @@ STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::singleFormItem(ENUMTYPE_FORM type)
     return found;
 }
 
-STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::GetFormDataItem(ENUMTYPE_FORM type, bool create)
+bool IndividualTaxData::hasFormInList(ENUMTYPE_FORM type) const
 {
-    if (STRUCT_FORMDATA_ITEM_2004 *it = singleFormItem(type))
-        return it;
-    if (!create || HasForm(type))
-        return nullptr;
-    return NewFormDataItem(type, GetNextUniqueID(), true, 0, true);
+    return std::any_of(m_forms.begin(), m_forms.end(), [type](auto *it) { return it->type == type; });
 }
 
-CTaxData_Form *IndividualTaxData::GetFormData(ENUMTYPE_FORM type, bool create)
+STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::createFormItem(ENUMTYPE_FORM type)
 {
-    STRUCT_FORMDATA_ITEM_2004 *it = GetFormDataItem(type, create);
-    return it ? it->pForm : nullptr;
+    if (HasForm(type))
+        return nullptr;
+    return NewFormDataItem(type, GetNextUniqueID(), true, 0, true);
 }
 
 void IndividualTaxData::GetFormDataList(ENUMTYPE_FORM type, std::list<STRUCT_FORMDATA_ITEM_2004 *> &out)
@@ -196,19 +178,17 @@ void IndividualTaxData::GetFormDataList(ENUMTYPE_FORM type, std::list<STRUCT_FOR
             out.push_back(it);
 }
 
-bool IndividualTaxData::HasForm(ENUMTYPE_FORM type) const
-{
-    if (indexedFormType(type)) {
-        const std::vector<STRUCT_FORMDATA_ITEM_2004 *> &index = formIndex();
-        return size_t(type) < index.size() && index[size_t(type)];
-    }
-    return std::any_of(m_forms.begin(), m_forms.end(), [type](auto *it) { return it->type == type; });
-}
-
 int IndividualTaxData::GetCountOfForm(ENUMTYPE_FORM type) const
 {
     if (type == FORM_ALL)
         return int(m_forms.size());
+    if (indexedFormType(type)) {
+        const std::vector<FormSlot> &index = formIndex();
+        if (size_t(type) >= index.size() || !index[size_t(type)].any)
+            return 0;
+        if (index[size_t(type)].single)
+            return 1;
+    }
     return int(std::count_if(m_forms.begin(), m_forms.end(), [type](auto *it) { return it->type == type; }));
 }
 
@@ -693,7 +673,7 @@ void IndividualTaxData::CalculateOtherBenefits(bool flag, IndividualTaxData *oth
 
 bool IndividualTaxData::isFHSAEligible()
 {
-    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(kFormT1, false));
+    auto *t1 = formCast<TaxData_T1New>(GetFormData(kFormT1, false));
     const int age = t1 ? t1->GetAge() : -1;
     return t1 && age >= 18 && age <= 71;
 }
@@ -705,7 +685,7 @@ bool IndividualTaxData::hasS6Dependants() const
 
 bool IndividualTaxData::IsDisabled()
 {
-    auto *t1 = dynamic_cast<TaxData_T1New *>(GetFormData(kFormT1, false));
+    auto *t1 = formCast<TaxData_T1New>(GetFormData(kFormT1, false));
     return t1 && t1->IsDisabled();
 }
 
@@ -1032,7 +1012,7 @@ int IndividualTaxData::readForms(int version, MyDataStream &ar, qint64 &budget)
         const bool ok = form->Serialize(version, m_strFileText, ar);
         // What last year's T1-M carries into the next year.
         if (ok && type == kFormT1M)
-            if (auto *t1m = dynamic_cast<TaxData_T1MNew *>(form))
+            if (auto *t1m = formCast<TaxData_T1MNew>(form))
                 m_dT1MAmount = t1m->carryForwardNext.value();
         if (dropped) {
             releaseForm(dropped->pForm);
@@ -1135,12 +1115,6 @@ ENUMTYPE_FORM provS2Form(int code)
 }
 } // namespace
 
-CTaxData_Form *IndividualTaxData::singleForm(ENUMTYPE_FORM type) const
-{
-    STRUCT_FORMDATA_ITEM_2004 *it = singleFormItem(type);
-    return it ? it->pForm : nullptr;
-}
-
 CTaxData_Form *IndividualTaxData::getT1()
 {
     return singleForm(kFormT1);
@@ -1206,8 +1180,8 @@ void IndividualTaxData::NewData(ENUMTYPE_PROVINCE code, const CString &firstName
     }
     createAlwaysWizards();
     SetTaxReturnDefaultValues();
-    m_provMgr.SetTaxReturnDefaultValues(dynamic_cast<TaxData_T1New *>(getT1()),
-                                        dynamic_cast<TaxData_Sch5 *>(singleForm(FORM_SCH5)));
+    m_provMgr.SetTaxReturnDefaultValues(formCast<TaxData_T1New>(getT1()),
+                                        formCast<TaxData_Sch5>(singleForm(FORM_SCH5)));
 }
 
 void IndividualTaxData::SetTaxReturnDefaultValues()
@@ -1215,7 +1189,7 @@ void IndividualTaxData::SetTaxReturnDefaultValues()
     CTaxData_Form *t1 = getT1();
     if (!t1)
         return;
-    auto *realT1 = dynamic_cast<TaxData_T1New *>(t1);
+    auto *realT1 = formCast<TaxData_T1New>(t1);
     if (realT1 ? realT1->CanClaimSpouse() : hasSpouseStatus(maritalOf(t1))) {
         if (STRUCT_FORMDATA_ITEM_2004 *s5 = ensureForm(FORM_SCH5))
             put(s5->pForm, role::spouseClaim, 1);
@@ -1308,7 +1282,7 @@ bool IndividualTaxData::isFormNeeded(ENUMTYPE_FORM type, std::optional<CSlipTota
 void IndividualTaxData::CanAddNewForm(ENUMTYPE_FORM type, std::list<CString> &messages)
 {
     static const ENUMTYPE_FORM spouseTransfer[] = {3, 26, 43, 47, 64, 68, 72, 76, 79, 82, 90};
-    auto *t1 = dynamic_cast<TaxData_T1New *>(getT1());
+    auto *t1 = formCast<TaxData_T1New>(getT1());
     const bool canClaimSpouse = t1 && t1->CanClaimSpouse();
     if (std::find(std::begin(spouseTransfer), std::end(spouseTransfer), type) != std::end(spouseTransfer)) {
         if (!canClaimSpouse)
@@ -1453,7 +1427,7 @@ bool IndividualTaxData::getFedAmountClaimed(int field, int &out)
         out = intOf(t1, role::amended) != 0 ? 1 : 0;
         return true;
     case 4:
-        if (auto *real = dynamic_cast<TaxData_T1New *>(t1)) {
+        if (auto *real = formCast<TaxData_T1New>(t1)) {
             out = real->IsPostBankrupt() ? 1 : 0;
             return true;
         }
@@ -1563,7 +1537,7 @@ bool IndividualTaxData::isSpouseRelated()
 {
     if (HasForm(FORM_T1032))
         return true;
-    auto *t1 = dynamic_cast<TaxData_T1New *>(getT1());
+    auto *t1 = formCast<TaxData_T1New>(getT1());
     if (!t1)
         return false;
     if (t1->HasSpouse())
@@ -1576,7 +1550,7 @@ bool IndividualTaxData::isSpouseRelated()
 
 bool IndividualTaxData::canBeCoupledReturn()
 {
-    auto *t1 = dynamic_cast<TaxData_T1New *>(getT1());
+    auto *t1 = formCast<TaxData_T1New>(getT1());
     return t1 && (t1->HasSpouse() || t1->IsWidowedInTaxYear());
 }
 
@@ -1588,7 +1562,7 @@ CString IndividualTaxData::GetReturnStatusString(int)
         // The T1159's own result: the tax on net rents, the surtax, the NR4
         // tax withheld and what is left to pay or to refund (after any
         // amounts paid).
-        auto *f = dynamic_cast<TaxData_T1159 *>(singleForm(kFormT1159));
+        auto *f = formCast<TaxData_T1159>(singleForm(kFormT1159));
         if (!f)
             return CString();
         const double withheld = f->nr4TaxWithheld;

@@ -51,14 +51,33 @@ public:
 
     // Forms.
     STRUCT_FORMDATA_ITEM_2004 *NewFormDataItem(ENUMTYPE_FORM type, int id, bool append, int sharedId, bool init);
-    STRUCT_FORMDATA_ITEM_2004 *GetFormDataItem(ENUMTYPE_FORM type, bool create);
-    CTaxData_Form *GetFormData(ENUMTYPE_FORM type, bool create);
+    STRUCT_FORMDATA_ITEM_2004 *GetFormDataItem(ENUMTYPE_FORM type, bool create)
+    {
+        if (STRUCT_FORMDATA_ITEM_2004 *it = singleFormItem(type))
+            return it;
+        return create ? createFormItem(type) : nullptr;
+    }
+    CTaxData_Form *GetFormData(ENUMTYPE_FORM type, bool create)
+    {
+        STRUCT_FORMDATA_ITEM_2004 *it = GetFormDataItem(type, create);
+        return it ? it->pForm : nullptr;
+    }
     void GetFormDataList(ENUMTYPE_FORM type, std::list<STRUCT_FORMDATA_ITEM_2004 *> &out);
-    bool HasForm(ENUMTYPE_FORM type) const;
+    bool HasForm(ENUMTYPE_FORM type) const
+    {
+        if (!indexedFormType(type))
+            return hasFormInList(type);
+        const std::vector<FormSlot> &index = formIndex();
+        return size_t(type) < index.size() && index[size_t(type)].any;
+    }
     int GetCountOfForm(ENUMTYPE_FORM type) const;
     CTaxData_Form *GetMainFormData();
     // The single form of the type, or null (none or several); never creates.
-    CTaxData_Form *singleForm(ENUMTYPE_FORM type) const;
+    CTaxData_Form *singleForm(ENUMTYPE_FORM type) const
+    {
+        STRUCT_FORMDATA_ITEM_2004 *it = singleFormItem(type);
+        return it ? it->pForm : nullptr;
+    }
     void RemoveFormData(CTaxData_Form *form, bool fromList, bool withRelated);
     bool SetSharedForm(CTaxData_Form *form, int sharedId);
     int GetFormID(CTaxData_Form *form) const;
@@ -317,14 +336,39 @@ private:
 
     void releaseForm(CTaxData_Form *form);
     int takeId(int id) { return id < 1 ? GetNextUniqueID() : id; }
-    STRUCT_FORMDATA_ITEM_2004 *singleFormItem(ENUMTYPE_FORM type) const;
     // The form items by type, for the lookups by type (the calculation makes
-    // hundreds of them per pass): per type its single item, a marker when the
-    // person holds several, or null. Built from m_forms at the first lookup
-    // after the list may have changed: every change goes through this class
-    // or through the non-const forms().
-    const std::vector<STRUCT_FORMDATA_ITEM_2004 *> &formIndex() const;
-    mutable std::vector<STRUCT_FORMDATA_ITEM_2004 *> m_formIndex;
+    // hundreds of them per pass, so the lookup is inline): per type its single
+    // item (null for none or several) and whether the person holds any. Built
+    // from m_forms at the first lookup after the list may have changed: every
+    // change goes through this class or through the non-const forms(). Types
+    // outside the index are looked up in the list itself.
+    struct FormSlot
+    {
+        STRUCT_FORMDATA_ITEM_2004 *single = nullptr;
+        bool any = false;
+    };
+    static constexpr int kIndexedFormTypes = 4096;
+    static bool indexedFormType(ENUMTYPE_FORM type) { return type >= 0 && type < kIndexedFormTypes; }
+    const std::vector<FormSlot> &formIndex() const
+    {
+        if (!m_formIndexValid)
+            buildFormIndex();
+        return m_formIndex;
+    }
+    void buildFormIndex() const;
+    STRUCT_FORMDATA_ITEM_2004 *singleFormItem(ENUMTYPE_FORM type) const
+    {
+        if (!indexedFormType(type))
+            return singleFormItemInList(type);
+        const std::vector<FormSlot> &index = formIndex();
+        return size_t(type) < index.size() ? index[size_t(type)].single : nullptr;
+    }
+    STRUCT_FORMDATA_ITEM_2004 *singleFormItemInList(ENUMTYPE_FORM type) const;
+    bool hasFormInList(ENUMTYPE_FORM type) const;
+    // Creates the single item of the type unless the person holds one or more
+    // (the creating half of GetFormDataItem).
+    STRUCT_FORMDATA_ITEM_2004 *createFormItem(ENUMTYPE_FORM type);
+    mutable std::vector<FormSlot> m_formIndex;
     mutable bool m_formIndexValid = false;
 
     CMultiProvsTaxMgr m_provMgr;

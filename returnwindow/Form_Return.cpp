@@ -14,6 +14,7 @@
 #include "PlanningCommandRunner.h"
 #include "ReturnValidationCommand.h"
 #include "ReturnPrintCommand.h"
+#include "ReturnQuillonCommand.h"
 #include "ReturnT1135Command.h"
 #include "ReturnWindowHost.h"
 #include "ScrollTaxForm.h"
@@ -606,9 +607,37 @@ int Form_Return::sendFilingRecord(int formType, bool accepted, const QString &co
     return ReturnT1135Command::sendFilingRecord(*this, formType, accepted, confirmation, message);
 }
 
-void Form_Return::OnGetQuillonFormTime(ENUMTYPE_FORM)
+void Form_Return::OnGetQuillonFormTime(ENUMTYPE_FORM type)
 {
-    notAvailableYet(this, QStringLiteral("The e-signature status"));
+    ReturnQuillonCommand::getFormTime(*this, type);
+}
+
+void Form_Return::OnSubmitQuillonForm(ENUMTYPE_FORM type)
+{
+    ReturnQuillonCommand::submitForm(*this, type);
+}
+
+void Form_Return::_SubmitDocDelivery(ENUMTYPE_FORM type, const QString &receiverEmail, const CString &sin,
+                                     const CString &firstName, const CString &pdfPath)
+{
+    ReturnQuillonCommand::submitDocDelivery(*this, type, receiverEmail, sin, firstName, pdfPath);
+}
+
+bool Form_Return::readyToQuillonCA()
+{
+    return ReturnQuillonCommand::ready(this);
+}
+
+int Form_Return::loginToQuillonCA(QString &token)
+{
+    return ReturnQuillonCommand::login(token);
+}
+
+int Form_Return::fetchCustomizedClientLetter(CString pdfFolder, const CString &xmlFolder)
+{
+    TabWndApp *app = TabWndApp::getMainApp();
+    return ReturnQuillonCommand::fetchCustomizedClientLetter(pdfFolder, xmlFolder,
+                                                             app ? &app->getDBManager() : nullptr);
 }
 
 // ---- saving, closing and view settings ----

@@ -76,7 +76,17 @@ public:
     // findings and, when there are none, offers the pre-filing warnings;
     // returns the number of findings.
     int ValidateTaxReturn(unsigned char purpose, bool offerWarnings, bool askFirst) override;
+    // The document service: the signature status of the T183 (96) or RC71
+    // (53), the print of one form for e-delivery, the e-delivery upload of a
+    // printed PDF, the account check and log-in, and the client-letter
+    // template (100 deployed).
     void OnGetQuillonFormTime(ENUMTYPE_FORM type);
+    void OnSubmitQuillonForm(ENUMTYPE_FORM type) override;
+    void _SubmitDocDelivery(ENUMTYPE_FORM type, const QString &receiverEmail, const CString &sin,
+                            const CString &firstName, const CString &pdfPath);
+    bool readyToQuillonCA();
+    int loginToQuillonCA(QString &token);
+    int fetchCustomizedClientLetter(CString pdfFolder, const CString &xmlFolder);
     // The print command, and one print through the engine (every outcome
     // is shown; pdfPathOut receives the PDF's path).
     void OnFileCreatePdfFile(bool) override;

@@ -1,7 +1,9 @@
 #include "MainWindowReturnHost.h"
 #include "CMessageHook.h"
+#include "DlgTDDMain.h"
 #include "Form_Return.h"
 #include "MainWindow.h"
+#include "TabWndApp.h"
 #include <QFileInfo>
 #include <QObject>
 #include <QStatusBar>
@@ -116,4 +118,18 @@ void MainWindowReturnHost::saveReturn(bool saveAs)
         m_commands.saveReturnAs();
     else
         m_commands.actionSaveReturn();
+}
+
+void MainWindowReturnHost::runCraDataDialog(short kind, const CString &sin, ReturnWindowBase *window, QWidget *parent)
+{
+    TabWndApp *app = TabWndApp::getMainApp();
+    if (!app) {
+        ReturnCommandHandler::runCraDataDialog(kind, sin, window, parent);
+        return;
+    }
+    auto *form = qobject_cast<Form_Return *>(window);
+    DlgTDDMain dlg(kind, app->getDB(), sin, form, parent);
+    if (form)
+        dlg.setAfterFill([form] { form->syncFolderView(true, true); });
+    dlg.exec();
 }

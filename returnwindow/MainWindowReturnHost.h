@@ -37,6 +37,8 @@ public:
     void coupleReturns() override { m_commands.coupleReturns(); }
     void saveReturn(bool saveAs) override;
     void closeReturn() override { m_commands.actionCloseReturn(); }
+    // The list of stored CRA downloads; a fill resynchronises the window's tree.
+    void runCraDataDialog(short kind, const CString &sin, ReturnWindowBase *window, QWidget *parent) override;
 
     ReturnFileCommands &commands() { return m_commands; }
 

@@ -4,6 +4,7 @@
 #include "CMessageHook.h"
 #include "CT1AppConfig.h"
 #include "DlgPrintOption_Info.h"
+#include "DlgQuillonAfterPrint.h"
 #include "FileUtil.h"
 #include "FolderView.h"
 #include "Form_Return.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 CT1AppConfig *config()
@@ -71,6 +73,15 @@ void ReturnPrintCommand::run(Form_Return &window)
         return;
     }
 
+    // The customised client-letter template is checked once a run, whatever
+    // the outcome.
+    CT1AppConfig *settings = config();
+    if (settings && settings->CustomizedClientLetter && !settings->ClientLetterFetched) {
+        if (window.fetchCustomizedClientLetter(settings->PDFPATH, settings->XMLPATH) == 100)
+            TabWndApp::gAppInformation(QStringLiteral("Customized client letter is deployed!"), &window);
+        settings->ClientLetterFetched = true;
+    }
+
     const int flags = DlgPrintOption_Info::printFlags();
     int kind = 0, type = 0, id = 0;
     if (DlgPrintOption_Info::m_iPrintCurForm && window.folderView()) {
@@ -113,6 +124,8 @@ void ReturnPrintCommand::createPDF(Form_Return &window, int category, int itemKi
         TabWndApp::gAppInformation(window.lastSaveError(), &window);
         return;
     }
+    CString firstName;
+    doc->getFedStringClaimed(11, firstName);
     doc->Calculate(ENUMTYPE_FROM(-1), nullptr);
     if (window.saveReturnFile(false) != 0) {
         TabWndApp::gAppInformation(window.lastSaveError(), &window);
@@ -159,5 +172,19 @@ void ReturnPrintCommand::createPDF(Form_Return &window, int category, int itemKi
     }
     if (pdfPathOut)
         *pdfPathOut = QDir::toNativeSeparators(pdfPath);
+
+    // A link the viewer opens, whatever characters the path holds.
+    const QString link = QUrl::fromLocalFile(QDir::fromNativeSeparators(pdfPath)).toString();
+    CString email;
+    doc->getFedStringClaimed(15, email);
+    if (email.isEmpty())
+        doc->getFedStringClaimed(16, email);
+    DlgQuillonAfterPrint dlg(1, link, email, &window);
+    dlg.setWindowTitle(QStringLiteral("Generate Printable Return File"));
     qInfo().noquote() << "jenv pdf: " << formType;
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    CString sin;
+    doc->getFedStringClaimed(1, sin);
+    window._SubmitDocDelivery(ENUMTYPE_FORM(formType), dlg.receiverEmail(), sin, firstName, pdfPath);
 }

@@ -119,12 +119,7 @@ int ReturnT1135Command::sendFilingRecord(Form_Return &window, int formType, bool
     const CT1AppConfig *config = AppServices::config();
     if (!config || !config->FilingReport)
         return 0;
-    QuillonClient::Settings s;
-    s.server = config->QuillonServer;
-    s.email = config->QuillonEmail;
-    s.password = config->QuillonPswd;
-    s.filingReport = config->FilingReport;
-    QuillonClient client(s);
+    QuillonClient client(QuillonClient::settingsFrom(*config));
     if (!client.ready()) {
         TabWndApp::gAppInformation(noAccountText(), nullptr);
         return -1;

@@ -201,7 +201,7 @@ void CSlipCreditChecks::ageAndResidence()
             addValidateMsg(m_r, "Schedule 15 cannot be claimed by a new immigrant tax payer.");
     }
     const CTaxData_Form *t778 = m_c.form(FORM_T778);
-    if (t778 && t1->HasSpouse() && C::integer(t778, "firstAnswer") == 0) {
+    if (t778 && t1->HasSpouse() && C::integer(t778, "lowerIncomeSpouseException") == 0) {
         const double n = t1->getNetIncForCredit(t1->getMainTaxProvince());
         const double s = t1->getSpouseNetIncForSpouseCredit(true);
         const bool higher = C::integer(t778, "higherIncomeIndicator") != 0;

@@ -25,8 +25,8 @@ double CValidationContext::line(const CTaxData_Form *f, const char *craLine)
     if (!f || !craLine || !*craLine)
         return 0;
     for (const FieldDecl &d : f->fieldDecls())
-        if (d.line && std::strcmp(d.line, craLine) == 0 && d.field)
-            return d.field->toVariant().toDouble();
+        if (d.line && std::strcmp(d.line, craLine) == 0)
+            return f->fieldOf(d)->toVariant().toDouble();
     return 0;
 }
 

@@ -25,8 +25,8 @@ static double amountOnLine(const CTaxData_Form *form, const char *line)
     if (!form)
         return 0.0;
     for (const FieldDecl &d : form->fieldDecls())
-        if (d.field->kind() == FK_Float && qstrcmp(d.line, line) == 0)
-            return static_cast<const CFloatField *>(d.field)->value();
+        if (const CBaseField *f = form->fieldOf(d); f->kind() == FK_Float && qstrcmp(d.line, line) == 0)
+            return static_cast<const CFloatField *>(f)->value();
     return 0.0;
 }
 

@@ -14,7 +14,7 @@ void CFormTestValues::applyIdentity(CFieldList &fields)
             continue;
         const QString role = QString::fromLatin1(d.name);
         const QString low = role.toLower();
-        CBaseField *f = d.field;
+        CBaseField *f = fields.fieldOf(d);
         switch (f->kind()) {
         case FK_String:
             if (low == "sin" || low.endsWith("sin"))

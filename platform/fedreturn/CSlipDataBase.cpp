@@ -38,7 +38,7 @@ void CSlipDataBase::FillTestValues()
 {
     CTaxData_Form::FillTestValues();
     for (const FieldDecl &d : fieldDecls())
-        if ((d.flags & FD_Percent) && d.field->kind() == FK_Float)
-            *static_cast<CFloatField *>(d.field) = 50.0;
+        if (CBaseField *f = fieldOf(d); (d.flags & FD_Percent) && f->kind() == FK_Float)
+            *static_cast<CFloatField *>(f) = 50.0;
     CalculateSlip();
 }

@@ -5,7 +5,9 @@
 class TaxData_T1New;
 
 // Form RC381's fields: CPP and QPP contributions of a person with Quebec and
-// other employment (the first int field is the CPT30 election month).
+// other employment (the first int field is the CPT30 election month). The
+// election part comes last, so that a record written before it still reads
+// field by field.
 #define TAXDATA_RC381_FIELDS(FIELD, SECTION) \
     SECTION("Employment") \
     FIELD(Int, electionMonth, "50372", "Month the CPT30 election started or was revoked", FD_None) \
@@ -46,7 +48,11 @@ class TaxData_T1New;
     FIELD(Amt, selfContribution, "42100", "Contributions payable on self-employment", FD_Calculated) \
     FIELD(Amt, selfCredit, "31000", "Base contributions on self-employment", FD_Calculated) \
     FIELD(Amt, selfDeduction, "22200", "Deduction for contributions on self-employment", FD_Calculated) \
-    FIELD(Amt, overpayment, "44800", "CPP overpayment", FD_Calculated)
+    FIELD(Amt, overpayment, "44800", "CPP overpayment", FD_Calculated) \
+    SECTION("Elections") \
+    FIELD(Int, electionPart, "", "Electing to pay CPP on other earnings", FD_None) \
+    FIELD(Int, electionChoice, "", "Election choice", FD_None) \
+    FIELD(Amt, electionAmount, "", "Election amount", FD_None)
 
 // RC381, CPP/QPP contributions (QPP case) (type 148).
 class TaxData_RC381 : public CTaxData_Form

@@ -16,6 +16,7 @@ TaxData_Sch3::TaxData_Sch3() : CTaxData_Form(FROM_FORM, 4)
             ft.add(adjustedCost[i], ft.indexedName("adjustedCost", i + 1), "", "Adjusted cost base");
             ft.add(outlays[i], ft.indexedName("outlays", i + 1), "", "Outlays and expenses");
         }
+        TAXDATA_SCH3_RESERVE_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
     });
 }
 

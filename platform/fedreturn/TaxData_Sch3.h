@@ -41,6 +41,15 @@
     FIELD(Amt, netCapitalLoss, "", "Net capital loss for the year", FD_Calculated) \
     FIELD(Amt, mortgageForeclosure, "", "Mortgage foreclosures and conditional sales", FD_Calculated)
 
+// The reserves reported on the schedule's own lines (their amounts come from
+// T2017; the calculation takes them from the T2017 itself), after the rows of
+// shares and units so that a record written before them still reads field by
+// field.
+#define TAXDATA_SCH3_RESERVE_FIELDS(FIELD, SECTION) \
+    SECTION("Capital gains reserves reported") \
+    FIELD(Amt, reserveSmallBusiness, "10684", "Reserve on qualified small business corporation shares and farm or fishing property", FD_Signed) \
+    FIELD(Amt, reserveOther, "10686", "Reserve on other property", FD_Signed)
+
 // Schedule 3, capital gains (losses) (type 4).
 class TaxData_Sch3 : public CTaxData_Form
 {
@@ -57,6 +66,7 @@ public:
     CFloatField proceeds[kMaxEquityRows];
     CFloatField adjustedCost[kMaxEquityRows];
     CFloatField outlays[kMaxEquityRows];
+    FT_DECLARE(TAXDATA_SCH3_RESERVE_FIELDS)
 
     // Makes room for n more rows; false when the form holds no more.
     bool AllocateMoreEquityEntries(int n);

@@ -2,6 +2,8 @@
 #include "CTaxData_Form.h"
 #include "FieldTable.h"
 
+// The gifts of property come last, so that a record written before them still
+// reads field by field.
 #define TAXDATA_SCH9_FIELDS(FIELD, SECTION) \
     SECTION("Donations and gifts") \
     FIELD(Amt, slipDonations, "", "Donations on slips (T4 box 46, T4A box 46)", FD_None) \
@@ -20,7 +22,10 @@
     FIELD(Amt, incomeLimit, "", "Limit: 75% of net income", FD_Calculated) \
     FIELD(Amt, giftsClaimed, "34000", "Allowable charitable donations claimed", FD_Calculated) \
     FIELD(Amt, unclaimedGifts, "", "Donations left to carry forward", FD_Calculated) \
-    FIELD(Amt, donationCredit, "34900", "Donations and gifts credit", FD_Calculated)
+    FIELD(Amt, donationCredit, "34900", "Donations and gifts credit", FD_Calculated) \
+    SECTION("Gifts of property") \
+    FIELD(Amt, depreciableGifts, "33700", "Eligible amount of gifts of depreciable property", FD_None) \
+    FIELD(Amt, capitalGifts, "33900", "Eligible amount of gifts of capital property", FD_None)
 
 // Schedule 9, donations and gifts (type 9).
 class TaxData_Sch9 : public CTaxData_Form

@@ -1,5 +1,6 @@
 #include "TaxData_T1163New.h"
 #include "CFormTestValues.h"
+#include "NetfileWriters.h"
 
 TaxData_T1163New::TaxData_T1163New() : CTaxData_Form(FROM_FORM, 15)
 {
@@ -68,4 +69,9 @@ void TaxData_T1163New::SyncSharedCopy(CTaxData_Form *changedTwin)
     sin = keep_sin;
     ownershipPercent = keep_ownershipPercent;
     Calculate01();
+}
+
+int TaxData_T1163New::WriteNetfileRecords(unsigned char, NetfileGenObjParamStru &param)
+{
+    return NETFILE_WriteFormFields(*this, param);
 }

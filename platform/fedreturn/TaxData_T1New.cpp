@@ -2,6 +2,7 @@
 #include "TaxData_SchA_B.h"
 #include "TaxParams2024.h"
 #include <algorithm>
+#include "NetfileWriters.h"
 
 using P = TaxParams2024;
 
@@ -720,4 +721,13 @@ void TaxData_T1New::AdjustImportedData(bool keep)
     cvClearAmounts(*this);
     maritalChange = 0;
     maritalChangeDate.clear();
+}
+
+int TaxData_T1New::WriteNetfileRecords(unsigned char, NetfileGenObjParamStru &param)
+{
+    // Written by the return's free-format writer from the rest of the return.
+    return NETFILE_WriteFormFields(*this, param,
+                                   {12599, 12600, 12700, 13499, 13500, 13699, 13700, 13899, 13900, 14099, 14100, 14299,
+                                    14300, 9915, 49000, 54950, 55220, 55290, 55300, 55320, 57730, 67650, 67820,
+                                    67830, 67840, 67860, 67910, 68080, 68100, 68110, 68150});
 }

@@ -599,6 +599,9 @@ public:
     void GetDisplayName(CString &out) override;
     void AdjustImportedData(bool keep) override;
     void FillTestValues() override;
+    // The T1's own free-format fields: every figure with a line code, less
+    // those the return's free-format writer derives itself. The number written.
+    int WriteNetfileRecords(unsigned char mode, NetfileGenObjParamStru &param) override;
 
 private:
     int taxJurisdiction() const;

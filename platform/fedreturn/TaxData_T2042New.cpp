@@ -1,6 +1,7 @@
 #include "TaxData_T2042New.h"
 #include "OwnedStatementSync.h"
 #include "CFormTestValues.h"
+#include "NetfileWriters.h"
 
 TaxData_T2042New::TaxData_T2042New() : CTaxData_Form(FROM_FORM, 21)
 {
@@ -60,4 +61,9 @@ void TaxData_T2042New::SyncSharedCopy(CTaxData_Form *changedTwin)
     if (!syncOwnedStatement(*this, changedTwin, &TaxData_T2042New::t1Identity))
         return;
     Calculate01();
+}
+
+int TaxData_T2042New::WriteNetfileRecords(unsigned char, NetfileGenObjParamStru &param)
+{
+    return NETFILE_WriteFormFields(*this, param);
 }

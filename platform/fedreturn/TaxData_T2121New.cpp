@@ -1,6 +1,7 @@
 #include "TaxData_T2121New.h"
 #include "OwnedStatementSync.h"
 #include "CFormTestValues.h"
+#include "NetfileWriters.h"
 
 TaxData_T2121New::TaxData_T2121New() : CTaxData_Form(FROM_FORM, 51)
 {
@@ -53,4 +54,9 @@ void TaxData_T2121New::SyncSharedCopy(CTaxData_Form *changedTwin)
     if (!syncOwnedStatement(*this, changedTwin))
         return;
     Calculate01();
+}
+
+int TaxData_T2121New::WriteNetfileRecords(unsigned char, NetfileGenObjParamStru &param)
+{
+    return NETFILE_WriteFormFields(*this, param);
 }

@@ -2,6 +2,8 @@
 #include "FieldTable.h"
 #include "CTaxData_Form.h"
 
+// The income with tax withheld comes last, so that a record written before it
+// still reads field by field.
 #define TAXDATA_T2121NEW_FIELDS(FIELD, SECTION) \
     SECTION("Identification") \
     FIELD(Str, ownerName, "", "Name of owner", FD_None) \
@@ -34,7 +36,9 @@
     FIELD(Amt, yourShare, "", "Your share of the net income (loss)", FD_Calculated) \
     FIELD(Amt, otherDeductions, "9943", "Other amounts deductible from your share", FD_None) \
     FIELD(Amt, netIncome, "9946", "Net fishing income (loss)", FD_Calculated) \
-    FIELD(Amt, grossForReturn, "", "Gross fishing income for the return", FD_Calculated)
+    FIELD(Amt, grossForReturn, "", "Gross fishing income for the return", FD_Calculated) \
+    SECTION("Income with tax withheld") \
+    FIELD(Amt, incomeWithTaxWithheld, "5345", "Fishing income with income tax withheld (box 14 of the T4F slips)", FD_None)
 
 // T2121, statement of fishing activities (type 51; several per return).
 class TaxData_T2121New : public CTaxData_Form
@@ -46,6 +50,9 @@ public:
     void GetDisplayName(CString &out) override;
     void Calculate() override;
     void FillTestValues() override;
+    // The statement's financial data: every figure with a line code. The
+    // number of fields written.
+    int WriteNetfileRecords(unsigned char mode, NetfileGenObjParamStru &param) override;
 
     // Computes the statement; always true.
     bool Calculate01();

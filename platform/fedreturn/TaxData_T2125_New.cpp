@@ -2,6 +2,7 @@
 #include "OwnedStatementSync.h"
 #include "CFormTestValues.h"
 #include "CFieldNames.h"
+#include "NetfileWriters.h"
 
 TaxData_T2125_New::TaxData_T2125_New(qint16 type) : CTaxData_Form(FROM_FORM, type)
 {
@@ -98,4 +99,9 @@ void TaxData_T2125_New::SyncSharedCopy(CTaxData_Form *changedTwin)
     if (!syncOwnedStatement(*this, changedTwin, &TaxData_T2125_New::t1Identity))
         return;
     Calculate01();
+}
+
+int TaxData_T2125_New::WriteNetfileRecords(unsigned char, NetfileGenObjParamStru &param)
+{
+    return NETFILE_WriteFormFields(*this, param);
 }

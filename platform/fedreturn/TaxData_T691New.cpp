@@ -12,6 +12,7 @@ TaxData_T691New::TaxData_T691New() : CTaxData_Form(FROM_FORM, 31)
         ft.add(cppDeductions, "cppDeductions", "", "CPP or QPP deductions (lines 22200 and 22215)", FD_Hidden);
         ft.add(donationCredit, "donationCredit", "", "Donation credit (line 34900)", FD_Hidden);
         ft.add(minimumTaxCredits, "minimumTaxCredits", "", "Minimum tax credits", FD_Calculated | FD_Hidden);
+        TAXDATA_T691NEW_SUPPORT_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
     });
 }
 

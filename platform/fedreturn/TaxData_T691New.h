@@ -33,6 +33,16 @@
     FIELD(Amt, provincialBase1, "", "First provincial amount", FD_Calculated) \
     FIELD(Amt, provincialBase2, "", "Second provincial amount", FD_Calculated)
 
+// The amounts of the supporting fields, after the fields added last below so
+// that a record written before them still reads field by field.
+#define TAXDATA_T691NEW_SUPPORT_FIELDS(FIELD, SECTION) \
+    SECTION("Amounts of the supporting fields") \
+    FIELD(Amt, taxShelterDeductions, "6782", "Carrying charges and other deductions for tax shelters and limited partnerships (supporting field 67820)", FD_None) \
+    FIELD(Amt, rentalCca, "6783", "Capital cost allowance and carrying charges on rental and leasing property (supporting field 67830)", FD_None) \
+    FIELD(Amt, partnershipLosses, "6784", "Losses and carrying charges of partnership interests (supporting field 67840)", FD_None) \
+    FIELD(Amt, resourceDeductions, "6786", "Resource, exploration and development deductions (supporting field 67860)", FD_None) \
+    FIELD(Amt, netCapitalLossesClaimed, "67922", "Net capital losses of other years claimed", FD_None)
+
 // T691, alternative minimum tax (type 31).
 class TaxData_T691New : public CTaxData_Form
 {
@@ -51,4 +61,5 @@ public:
     CFloatField cppDeductions; // lines 22200 + 22215; half of them is added back
     CFloatField donationCredit; // the donation credit within them (line 34900)
     CFloatField minimumTaxCredits;
+    FT_DECLARE(TAXDATA_T691NEW_SUPPORT_FIELDS)
 };

@@ -1,6 +1,7 @@
 #include "TaxData_T776New.h"
 #include "OwnedStatementSync.h"
 #include "CFormTestValues.h"
+#include "NetfileWriters.h"
 
 TaxData_T776New::TaxData_T776New() : CTaxData_Form(FROM_FORM, 12)
 {
@@ -64,4 +65,9 @@ void TaxData_T776New::SyncSharedCopy(CTaxData_Form *changedTwin)
     if (!syncOwnedStatement(*this, changedTwin, &TaxData_T776New::runningRental))
         return;
     Calculate01();
+}
+
+int TaxData_T776New::WriteNetfileRecords(unsigned char, NetfileGenObjParamStru &param)
+{
+    return NETFILE_WriteFormFields(*this, param);
 }

@@ -57,6 +57,9 @@ public:
     void GetDisplayName(CString &out) override;
     void Calculate() override;
     void FillTestValues() override;
+    // The statement's financial data: every figure with a line code. The
+    // number of fields written.
+    int WriteNetfileRecords(unsigned char mode, NetfileGenObjParamStru &param) override;
 
     // Computes the statement; always true.
     bool Calculate01();

@@ -1,5 +1,6 @@
 #include "TaxData_T777New.h"
 #include "CFormTestValues.h"
+#include "NetfileWriters.h"
 
 TaxData_T777New::TaxData_T777New() : CTaxData_Form(FROM_FORM, 59)
 {
@@ -38,4 +39,9 @@ bool TaxData_T777New::Calculate01()
         total = qMax(total - homeOffice, qMin(total, income));
     result = qMax(0.0, total);
     return true;
+}
+
+int TaxData_T777New::WriteNetfileRecords(unsigned char, NetfileGenObjParamStru &param)
+{
+    return NETFILE_WriteFormFields(*this, param);
 }

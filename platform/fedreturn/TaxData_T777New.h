@@ -32,6 +32,9 @@ public:
     void GetDisplayName(CString &out) override;
     void Calculate() override;
     void FillTestValues() override;
+    // The statement's financial data: every figure with a line code. The
+    // number of fields written.
+    int WriteNetfileRecords(unsigned char mode, NetfileGenObjParamStru &param) override;
 
     // Computes the deduction; always true.
     bool Calculate01();

@@ -2,6 +2,8 @@
 #include "FieldTable.h"
 #include "CTaxData_Form.h"
 
+// The exception of the higher-income claim comes last, so that a record
+// written before it still reads field by field.
 #define TAXDATA_T778NEW_FIELDS(FIELD, SECTION) \
     SECTION("Children and expenses") \
     FIELD(Int, childrenUnder7, "", "Children born in 2017 or later", FD_None) \
@@ -19,7 +21,9 @@
     FIELD(Amt, spouseChildCareDeduction, "", "Child care expenses claimed by the spouse", FD_Hidden) \
     SECTION("Deduction") \
     FIELD(Amt, expenseLimit, "", "Limit for the children", FD_Calculated) \
-    FIELD(Amt, childCareDeduction, "21400", "Child care expenses deduction", FD_Calculated)
+    FIELD(Amt, childCareDeduction, "21400", "Child care expenses deduction", FD_Calculated) \
+    SECTION("Claim by the spouse with the higher net income") \
+    FIELD(Int, lowerIncomeSpouseException, "", "The spouse with the lower net income was a student, infirm, confined to a prison or separated from you", FD_Choice(FC_Check))
 
 // T778, child care expenses deduction (type 13).
 class TaxData_T778New : public CTaxData_Form

@@ -1,5 +1,6 @@
 #include "TaxData_TL2_New.h"
 #include "CFormTestValues.h"
+#include "NetfileWriters.h"
 
 TaxData_TL2_New::TaxData_TL2_New() : CTaxData_Form(FROM_FORM, 92)
 {
@@ -33,4 +34,9 @@ bool TaxData_TL2_New::Calculate01()
     // Meals of transport employees are deductible at 80 per cent.
     result = qMax(0.0, mealsCost * 0.8 + lodgingCost - employerReimbursed);
     return true;
+}
+
+int TaxData_TL2_New::WriteNetfileRecords(unsigned char, NetfileGenObjParamStru &param)
+{
+    return NETFILE_WriteFormFields(*this, param);
 }

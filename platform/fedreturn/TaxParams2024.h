@@ -160,6 +160,18 @@ struct TaxParams2024
     static double donationCredit(double gifts, double taxableIncome);
     static double politicalCredit(double contributions);
 
-    // Rounds to cents, half away from zero.
-    static double cents(double v) { return std::round(v * 100.0) / 100.0; }
+    // Rounds to cents, half away from zero: std::round(v * 100) / 100 to the
+    // bit, without the library call (every form rounds many times per pass).
+    static double cents(double v)
+    {
+        const double x = v * 100.0;
+        // From 2^52 up every double is whole; NaN and infinities pass too.
+        if (!(std::fabs(x) < 4503599627370496.0))
+            return x / 100.0;
+        // Below 2^52 the whole part fits a 64-bit integer and x minus it is exact.
+        double r = double(static_cast<long long>(x));
+        if (std::fabs(x - r) >= 0.5)
+            r += std::copysign(1.0, x);
+        return std::copysign(r, x) / 100.0; // keeps the sign of a zero, as std::round does
+    }
 };

@@ -4,32 +4,50 @@
 #include "MyDataStream.h"
 #include <cstring>
 
+void CFieldList::ownDecls()
+{
+    if (m_decls != m_own.data() || m_table) {
+        m_own.assign(m_decls, m_decls + m_count);
+        m_table = nullptr;
+    }
+}
+
 void CFieldList::addField(CBaseField &f, const char *name, const char *line, const char *label, quint32 flags)
 {
-    m_fields.push_back(FieldDecl{name, line ? line : "", label ? label : name, m_section,
-                                 FieldTable::impliedFlags(f.kind(), name, flags), &f});
-    m_table = nullptr;
+    ownDecls();
+    const std::ptrdiff_t offset = reinterpret_cast<const char *>(&f) - reinterpret_cast<const char *>(this);
+    m_own.push_back(FieldDecl{name, line ? line : "", label ? label : name, m_section,
+                              FieldTable::impliedFlags(f.kind(), name, flags), offset});
+    m_decls = m_own.data();
+    m_count = m_own.size();
 }
 
 void CFieldList::useFieldTable(const FieldTable &table)
 {
-    const std::vector<FieldTable::Entry> &entries = table.entries();
-    m_table = m_fields.empty() ? &table : nullptr;
-    m_fields.reserve(m_fields.size() + entries.size());
-    char *const base = reinterpret_cast<char *>(this);
-    for (const FieldTable::Entry &e : entries)
-        m_fields.push_back(
-            FieldDecl{e.name, e.line, e.label, e.section, e.flags, reinterpret_cast<CBaseField *>(base + e.offset)});
+    const std::vector<FieldDecl> &entries = table.entries();
     m_section = table.endSection();
+    // The table starts with what this object declared before (the same for
+    // every object of the class): point at it.
+    if (table.prefixTable() == m_table && table.prefixCount() == m_count && (m_table || m_count == 0)) {
+        m_table = &table;
+        m_decls = entries.data();
+        m_count = entries.size();
+        return;
+    }
+    // Otherwise the declarations become this object's own.
+    ownDecls();
+    m_own.insert(m_own.end(), entries.begin() + std::ptrdiff_t(table.prefixCount()), entries.end());
+    m_decls = m_own.data();
+    m_count = m_own.size();
 }
 
 const FieldDecl *CFieldList::findDecl(const char *name) const
 {
     if (m_table) {
         const int i = m_table->indexOf(name);
-        return i < 0 ? nullptr : &m_fields[size_t(i)];
+        return i < 0 ? nullptr : m_decls + i;
     }
-    for (const FieldDecl &d : m_fields)
+    for (const FieldDecl &d : fieldDecls())
         if (std::strcmp(d.name, name) == 0)
             return &d;
     return nullptr;
@@ -44,13 +62,13 @@ const FieldDecl *CFieldList::findDecl(const QString &name) const
 CBaseField *CFieldList::field(const QString &name) const
 {
     const FieldDecl *d = findDecl(name);
-    return d ? d->field : nullptr;
+    return d ? fieldOf(*d) : nullptr;
 }
 
 CBaseField *CFieldList::field(const char *name) const
 {
     const FieldDecl *d = findDecl(name);
-    return d ? d->field : nullptr;
+    return d ? fieldOf(*d) : nullptr;
 }
 
 QVariant CFieldList::value(const char *name) const
@@ -92,15 +110,16 @@ double CFieldList::amount(const QString &name) const
 void CFieldList::writeFields(MyDataStream &ar) const
 {
     qint32 n = 0;
-    for (const FieldDecl &d : m_fields)
+    for (const FieldDecl &d : fieldDecls())
         if (!(d.flags & FD_NotStored))
             ++n;
     ar << n;
-    for (const FieldDecl &d : m_fields) {
+    for (const FieldDecl &d : fieldDecls()) {
         if (d.flags & FD_NotStored)
             continue;
-        ar << quint8(d.field->kind());
-        d.field->write(ar);
+        const CBaseField *f = fieldOf(d);
+        ar << quint8(f->kind());
+        f->write(ar);
     }
 }
 
@@ -133,10 +152,11 @@ bool CFieldList::readFields(MyDataStream &ar)
         ar >> kind;
         if (!ar.ok())
             return false;
-        while (i < m_fields.size() && (m_fields[i].flags & FD_NotStored))
+        while (i < m_count && (m_decls[i].flags & FD_NotStored))
             ++i;
-        if (i < m_fields.size() && m_fields[i].field->kind() == kind) {
-            if (!m_fields[i].field->read(ar))
+        CBaseField *f = i < m_count ? fieldOf(m_decls[i]) : nullptr;
+        if (f && f->kind() == kind) {
+            if (!f->read(ar))
                 return false;
         } else if (!CBaseField::skipValue(ar, FieldKind(kind))) {
             return false;
@@ -155,23 +175,23 @@ void CFieldList::copyFieldsFrom(const CFieldList &o)
 {
     if (&o == this)
         return;
-    const size_t n = qMin(m_fields.size(), o.m_fields.size());
+    const size_t n = qMin(m_count, o.m_count);
     for (size_t i = 0; i < n; ++i)
-        m_fields[i].field->copyFieldFrom(*o.m_fields[i].field);
+        fieldOf(m_decls[i])->copyFieldFrom(*o.fieldOf(o.m_decls[i]));
 }
 
 bool CFieldList::fieldsDiffer(const CFieldList &o) const
 {
-    if (m_fields.size() != o.m_fields.size())
+    if (m_count != o.m_count)
         return true;
-    for (size_t i = 0; i < m_fields.size(); ++i)
-        if (!m_fields[i].field->sameAs(*o.m_fields[i].field))
+    for (size_t i = 0; i < m_count; ++i)
+        if (!fieldOf(m_decls[i])->sameAs(*o.fieldOf(o.m_decls[i])))
             return true;
     return false;
 }
 
 void CFieldList::clearFields()
 {
-    for (FieldDecl &d : m_fields)
-        d.field->clear();
+    for (const FieldDecl &d : fieldDecls())
+        fieldOf(d)->clear();
 }

@@ -5,6 +5,7 @@
 #include "CBaseField.h"
 #include "FieldChoices.h"
 #include <QVariant>
+#include <cstddef>
 #include <vector>
 
 class FieldTable;
@@ -25,6 +26,8 @@ enum FieldDeclFlag : quint32 {
     // Bits 24 to 31 hold the field's choice list: FD_Choice(FC_...).
 };
 
+// What one field is and where it sits: shared by every object of a class
+// (the field itself is CFieldList::fieldOf(decl) on a given object).
 struct FieldDecl
 {
     const char *name;    // role name, unique within the object
@@ -32,7 +35,7 @@ struct FieldDecl
     const char *label;   // what a preparer reads beside the editor
     const char *section; // heading the field is grouped under
     quint32 flags;
-    CBaseField *field;
+    std::ptrdiff_t offset; // of the field from its object's CFieldList
 
     bool isCalculated() const { return flags & FD_Calculated; }
     FieldChoice choice() const { return FieldChoices::ofFlags(flags); }
@@ -46,8 +49,29 @@ public:
     CFieldList(const CFieldList &) = delete;
     CFieldList &operator=(const CFieldList &) = delete;
 
-    const std::vector<FieldDecl> &fieldDecls() const { return m_fields; }
-    int fieldCount() const { return int(m_fields.size()); }
+    // The declarations in their order, as a range.
+    class Decls
+    {
+    public:
+        Decls(const FieldDecl *begin, size_t count) : m_begin(begin), m_count(count) {}
+        const FieldDecl *begin() const { return m_begin; }
+        const FieldDecl *end() const { return m_begin + m_count; }
+        size_t size() const { return m_count; }
+        bool empty() const { return m_count == 0; }
+        const FieldDecl &operator[](size_t i) const { return m_begin[i]; }
+
+    private:
+        const FieldDecl *m_begin;
+        size_t m_count;
+    };
+
+    Decls fieldDecls() const { return Decls(m_decls, m_count); }
+    int fieldCount() const { return int(m_count); }
+    // This object's field of a declaration of its own class.
+    CBaseField *fieldOf(const FieldDecl &d) const
+    {
+        return reinterpret_cast<CBaseField *>(const_cast<char *>(reinterpret_cast<const char *>(this)) + d.offset);
+    }
     const FieldDecl *findDecl(const char *name) const;
     const FieldDecl *findDecl(const QString &name) const;
     CBaseField *field(const QString &name) const;
@@ -89,9 +113,17 @@ protected:
     virtual std::vector<CBaseField *> earlierLayout(qint32 storedCount);
 
 private:
-    std::vector<FieldDecl> m_fields;
-    const char *m_section = "";
-    // The table all of m_fields came from, for finding a role by name; null
-    // when they came from more than one or were added one by one.
+    friend class FieldTable;
+    // Makes the declarations this object's own (to add to them).
+    void ownDecls();
+
+    // The declarations: those of the class's shared table, or m_own.
+    const FieldDecl *m_decls = nullptr;
+    size_t m_count = 0;
+    // The shared table m_decls points into, for finding a role by name; null
+    // when the declarations are the object's own (added one by one, or from
+    // tables that do not build on each other).
     const FieldTable *m_table = nullptr;
+    std::vector<FieldDecl> m_own;
+    const char *m_section = "";
 };

@@ -96,7 +96,7 @@ void CTaxData_Form::FillTestValues()
     for (const FieldDecl &d : fieldDecls()) {
         if (d.flags & (FD_Calculated | FD_Password))
             continue;
-        CBaseField *f = d.field;
+        CBaseField *f = fieldOf(d);
         switch (f->kind()) {
         case FK_Float: *static_cast<CFloatField *>(f) = 100.0 * i + 0.25; break;
         case FK_Int: *static_cast<CIntField *>(f) = 1; break;

@@ -13,7 +13,7 @@ bool CWSBaseData::Serialize(MyDataStream &ar)
 void CWSBaseData::writeToString(CString &out) const
 {
     for (const FieldDecl &d : fieldDecls()) {
-        QString v = d.field->toText();
+        QString v = fieldOf(d)->toText();
         v.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
         out += QString::fromUtf8(d.name) + QLatin1Char('=') + v + QLatin1Char('\n');
     }
@@ -26,7 +26,7 @@ bool CWSBaseData::readFromStringMap(const std::map<std::string, CString> &values
         const auto it = values.find(d.name);
         if (it == values.end())
             continue;
-        if (!d.field->fromVariant(QString(it->second)))
+        if (!fieldOf(d)->fromVariant(QString(it->second)))
             all = false;
     }
     return all;

@@ -11,8 +11,12 @@ QDate DependantEntry::birthDate() const
 
 int DependantEntry::ageAt(int taxYear) const
 {
-    const QDate b = birthDate();
-    return b.isValid() ? taxYear - b.year() : -1;
+    // The date's own validity test, without building the date (the counts
+    // below ask for every entry's age at every calculation).
+    if (m_llBirthDate <= 0)
+        return -1;
+    const int y = int(m_llBirthDate / 10000);
+    return QDate::isValid(y, int(m_llBirthDate / 100 % 100), int(m_llBirthDate % 100)) ? taxYear - y : -1;
 }
 
 bool DependantEntry::operator==(const DependantEntry &o) const

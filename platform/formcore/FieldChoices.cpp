@@ -59,14 +59,13 @@ QString FieldChoices::text(FieldChoice c, int code)
     return QString::number(code);
 }
 
-QString FieldChoices::displayText(const FieldDecl &d)
+QString FieldChoices::displayText(const CFieldList &object, const FieldDecl &d)
 {
     const FieldChoice c = ofFlags(d.flags);
-    if (!d.field)
-        return QString();
-    if (d.field->kind() == FK_Bool)
-        return text(FC_Check, d.field->toVariant().toBool() ? 1 : 0);
-    if (c != FC_None && d.field->kind() == FK_Int)
-        return text(c, d.field->toVariant().toInt());
-    return d.field->toText();
+    const CBaseField *f = object.fieldOf(d);
+    if (f->kind() == FK_Bool)
+        return text(FC_Check, f->toVariant().toBool() ? 1 : 0);
+    if (c != FC_None && f->kind() == FK_Int)
+        return text(c, f->toVariant().toInt());
+    return f->toText();
 }

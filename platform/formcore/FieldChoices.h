@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+class CFieldList;
 struct FieldDecl;
 
 enum FieldChoice : quint8 {
@@ -44,5 +45,5 @@ public:
     static QString text(FieldChoice c, int code);
     // What a field shows as text: the name of its code for a choice field,
     // "Yes"/"No" for a check, the field's own text otherwise.
-    static QString displayText(const FieldDecl &d);
+    static QString displayText(const CFieldList &object, const FieldDecl &d);
 };

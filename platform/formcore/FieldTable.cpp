@@ -24,8 +24,8 @@ quint32 FieldTable::impliedFlags(FieldKind kind, const char *name, quint32 flags
 void FieldTable::add(CBaseField &f, const char *name, const char *line, const char *label, quint32 flags)
 {
     const std::ptrdiff_t offset = reinterpret_cast<const char *>(&f) - reinterpret_cast<const char *>(m_base);
-    m_entries.push_back(
-        Entry{name, line ? line : "", label ? label : name, m_section, impliedFlags(f.kind(), name, flags), offset});
+    m_entries.push_back(FieldDecl{name, line ? line : "", label ? label : name, m_section,
+                                  impliedFlags(f.kind(), name, flags), offset});
 }
 
 const char *FieldTable::indexedName(const char *stem, int i)

@@ -18,8 +18,9 @@
 //         ft.section("Credits");
 //         ft.addArray(credits, kCredits, "credit", "", "Credit amount");
 //     });
-// The lambda runs once per class, on the first object; later objects only
-// point their declarations at their own members.
+// The lambda runs once per class, on the first object; every object then
+// points at the class's table, which holds the fields its base classes
+// registered before it too, and finds its fields by their offsets.
 #include "CBoolField.h"
 #include "CDateField.h"
 #include "CFieldList.h"
@@ -51,20 +52,13 @@
 class FieldTable
 {
 public:
-    struct Entry
-    {
-        const char *name;
-        const char *line;
-        const char *label;
-        const char *section;
-        quint32 flags;
-        std::ptrdiff_t offset; // of the field from the object's CFieldList
-    };
-
-    // Describes the fields the build function registers on the given object
-    // (the first of its class); the section starts where the object's is.
+    // Describes the fields the object (the first of its class) declared so
+    // far, then those the build function registers on it; the section starts
+    // where the object's is.
     template <class Build>
-    FieldTable(CFieldList &first, const char *section, Build &build) : m_base(&first), m_section(section)
+    FieldTable(CFieldList &first, const char *section, Build &build)
+        : m_base(&first), m_section(section), m_prefix(first.m_table), m_prefixCount(first.m_count),
+          m_entries(first.m_decls, first.m_decls + first.m_count)
     {
         build(*this);
         m_base = nullptr;
@@ -91,8 +85,12 @@ public:
     // A lasting role name for the i-th field of a numbered group ("credit07").
     const char *indexedName(const char *stem, int i);
 
-    const std::vector<Entry> &entries() const { return m_entries; }
+    const std::vector<FieldDecl> &entries() const { return m_entries; }
     const char *endSection() const { return m_section; }
+    // What the first object had declared before: the table it pointed at
+    // (null when none or its own declarations) and how many fields.
+    const FieldTable *prefixTable() const { return m_prefix; }
+    size_t prefixCount() const { return m_prefixCount; }
     // The position of the first entry of that name, -1 for none.
     int indexOf(const char *name) const;
 
@@ -101,7 +99,9 @@ private:
 
     CFieldList *m_base;
     const char *m_section;
-    std::vector<Entry> m_entries;
+    const FieldTable *m_prefix;
+    size_t m_prefixCount;
+    std::vector<FieldDecl> m_entries;
     std::deque<std::string> m_names;
     std::unordered_map<std::string_view, int> m_index;
 };
@@ -120,6 +120,6 @@ void CFieldList::registerFields(Build &&build)
 inline void cvClearAmounts(CFieldList &form)
 {
     for (const FieldDecl &d : form.fieldDecls())
-        if (d.field->kind() == FK_Float)
-            d.field->clear();
+        if (CBaseField *f = form.fieldOf(d); f->kind() == FK_Float)
+            f->clear();
 }

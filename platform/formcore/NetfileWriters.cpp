@@ -1,7 +1,12 @@
 #include "NetfileWriters.h"
+#include "CBoolField.h"
+#include "CFieldList.h"
 #include "CFloatField.h"
+#include "CIntField.h"
 #include "NumberUtil.h"
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -68,4 +73,44 @@ void NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(int lineCode, const CFloatField &fi
                                              NetfileGenObjParamStru &param)
 {
     NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(lineCode, field.value(), param);
+}
+
+int NETFILE_WriteFormFields(const CFieldList &form, NetfileGenObjParamStru &param,
+                            std::initializer_list<int> skip)
+{
+    std::set<int> written;
+    for (const FieldDecl &d : form.fieldDecls()) {
+        const QString line = QString::fromLatin1(d.line);
+        bool ok = false;
+        const int code = line.toInt(&ok);
+        if (!ok || code <= 0 || line.contains(QLatin1Char('+')) || line.contains(QLatin1Char('-')))
+            continue;
+        if (std::find(skip.begin(), skip.end(), code) != skip.end() || written.count(code))
+            continue;
+        switch (form.fieldOf(d)->kind()) {
+        case FK_Float: {
+            const double amount = static_cast<const CFloatField *>(form.fieldOf(d))->value();
+            if (roundToCents(amount) == 0.0)
+                continue;
+            NETFILE_DOLLAR_VALUE_Func(code, amount, param);
+            break;
+        }
+        case FK_Int: {
+            const int number = static_cast<const CIntField *>(form.fieldOf(d))->value();
+            if (number == 0)
+                continue;
+            NETFILE_NUMERIC_VALUE_Func(code, number, param);
+            break;
+        }
+        case FK_Bool:
+            if (!static_cast<const CBoolField *>(form.fieldOf(d))->value())
+                continue;
+            NETFILE_NUMERIC_VALUE_Func(code, 1, param);
+            break;
+        default:
+            continue;
+        }
+        written.insert(code);
+    }
+    return int(written.size());
 }

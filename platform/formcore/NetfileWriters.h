@@ -10,6 +10,9 @@
 #include "CString.h"
 #include "NetfileGenObjParamStru.h"
 
+#include <initializer_list>
+
+class CFieldList;
 class CFloatField;
 
 // The element name of a line code ("ffd:Line10100").
@@ -24,3 +27,13 @@ void NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(int lineCode, double amount, Netfil
 // The same for a form's amount field.
 void NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(int lineCode, const CFloatField &field,
                                              NetfileGenObjParamStru &param);
+
+// Writes every field of a form whose line is a CRA line code (digits only):
+// an amount that does not round to zero cents with NETFILE_DOLLAR_VALUE_Func,
+// a non-zero number or a set check box with NETFILE_NUMERIC_VALUE_Func; texts,
+// dates and empty figures are left out, and so are the codes in skip (the
+// caller writes them itself). A code that several fields of the form share is
+// written once, from the first of them that is written. Returns the number of
+// fields written.
+int NETFILE_WriteFormFields(const CFieldList &form, NetfileGenObjParamStru &param,
+                            std::initializer_list<int> skip = {});

@@ -139,10 +139,13 @@ const BaseTaxPage::Binding *BaseTaxPage::bindingOf(QObject *editor) const
 
 QWidget *BaseTaxPage::createEditor(const FieldDecl &d, QWidget *parent)
 {
+    if (!m_form)
+        return nullptr;
     if (!parent)
         parent = this;
     QWidget *w = nullptr;
-    const FieldChoice choice = d.field->kind() == FK_Int ? d.choice() : FC_None;
+    const FieldKind kind = m_form->fieldOf(d)->kind();
+    const FieldChoice choice = kind == FK_Int ? d.choice() : FC_None;
     if (choice == FC_Check) {
         w = new StyledCheckBox(parent);
     } else if (choice != FC_None) {
@@ -151,7 +154,7 @@ QWidget *BaseTaxPage::createEditor(const FieldDecl &d, QWidget *parent)
             cb->addItem(i.second, i.first);
         cb->setMinimumContentsLength(12);
         w = cb;
-    } else switch (d.field->kind()) {
+    } else switch (kind) {
     case FK_Float: {
         auto *e = new DoubleLineEdit(parent);
         // Wide enough for the largest amount at the page's font.
@@ -208,11 +211,11 @@ QWidget *BaseTaxPage::createEditor(const FieldDecl &d, QWidget *parent)
 
 void BaseTaxPage::bindEditor(QWidget *editor, const FieldDecl &d)
 {
-    if (!editor || !d.field)
+    if (!editor || !m_form)
         return;
     if (editor->objectName().isEmpty())
         editor->setObjectName(QStringLiteral("fld_") + QString::fromUtf8(d.name));
-    m_bindings.push_back(Binding{editor, d});
+    m_bindings.push_back(Binding{editor, d, m_form->fieldOf(d)});
     if (d.isCalculated())
         return;
     if (auto *le = qobject_cast<QLineEdit *>(editor)) {
@@ -232,7 +235,7 @@ void BaseTaxPage::bindEditor(QWidget *editor, const FieldDecl &d)
 void BaseTaxPage::showField(const Binding &b)
 {
     QSignalBlocker block(b.editor);
-    const CBaseField *f = b.decl.field;
+    const CBaseField *f = b.field;
     if (auto *dl = qobject_cast<DoubleLineEdit *>(b.editor)) {
         dl->setValue(f->kind() == FK_Float ? static_cast<const CFloatField *>(f)->value() : f->toVariant().toDouble());
     } else if (auto *le = qobject_cast<QLineEdit *>(b.editor)) {
@@ -261,7 +264,7 @@ bool BaseTaxPage::storeField(const Binding &b)
 {
     if (b.decl.isCalculated())
         return false;
-    CBaseField *f = b.decl.field;
+    CBaseField *f = b.field;
     QVariant v;
     if (auto *dl = qobject_cast<DoubleLineEdit *>(b.editor)) {
         bool ok = false;
@@ -311,7 +314,7 @@ bool BaseTaxPage::storeField(const Binding &b)
 bool BaseTaxPage::acceptEntry(const FieldDecl &d, QVariant &v, QString &why) const
 {
     const QString label = QString::fromUtf8(d.label);
-    switch (d.field->kind()) {
+    switch (m_form->fieldOf(d)->kind()) {
     case FK_Float: {
         const double a = v.toDouble();
         if (!(a <= DoubleLineEdit::kMaxAmount && a >= -DoubleLineEdit::kMaxAmount)) {
@@ -377,7 +380,7 @@ void BaseTaxPage::commit(QObject *editor)
     const Binding *b = bindingOf(editor);
     if (!b || !storeField(*b))
         return;
-    CBaseField *field = b->decl.field;
+    CBaseField *field = b->field;
     // Amounts are shown again in their own format ("1,234.50").
     showField(*b);
     emit signalCalc(m_form, field);

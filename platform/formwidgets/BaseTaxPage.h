@@ -102,6 +102,7 @@ private:
     {
         QWidget *editor;
         FieldDecl decl;
+        CBaseField *field; // the page's form's field of decl
     };
     const Binding *bindingOf(QObject *editor) const;
     void showField(const Binding &b);

@@ -64,7 +64,7 @@ void GenericTaxPage::buildContent()
         m_sections.push_back(Section{form->pageLeadTitle(), lead});
     auto isLead = [&](const FieldDecl &d) {
         for (const FieldDecl *l : lead)
-            if (l->field == d.field)
+            if (l->offset == d.offset)
                 return true;
         return false;
     };

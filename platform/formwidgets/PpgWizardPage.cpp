@@ -77,7 +77,7 @@ void PpgWizardPage::AssociateFormData()
         const QString name = QString::fromUtf8(d.name);
         const QString widgetName = name.startsWith(QLatin1String("fld_")) ? name : QStringLiteral("fld_") + name;
         if (findBindable(widgetName))
-            bindWidget(findBindable(widgetName), d.field);
+            bindWidget(findBindable(widgetName), f->fieldOf(d));
     }
 }
 

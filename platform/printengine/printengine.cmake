@@ -31,7 +31,28 @@ add_custom_command(
   DEPENDS ${pe_src}/a/b/g6.java ${pe_src}/RenameKeywords.java
   COMMENT "Building the print engine class a/b/g6"
   VERBATIM)
-add_custom_target(printengine_classes ALL DEPENDS ${pe_out}/classes/a/b/g6.class)
+# Test engines, each without one method the bridge can do without ("new",
+# "a"(int), "a"()): a VM loads the class once, so each is used by a process
+# of its own (tests/printengine), with printengine/variants/NAME/classes in
+# place of printengine/classes on the class path.
+set(pe_variant_classes "")
+foreach(variant nonew noaint noa)
+  set(v_out ${pe_out}/variants/${variant})
+  add_custom_command(
+    OUTPUT ${v_out}/classes/a/b/g6.class
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${v_out}/src/a/b ${v_out}/raw ${v_out}/classes/a/b
+    COMMAND ${CMAKE_COMMAND} -DIN=${pe_src}/a/b/g6.java -DOUT=${v_out}/src/a/b/g6.java -DNAME=${variant}
+            -P ${pe_src}/StripVariant.cmake
+    COMMAND ${Java_JAVAC_EXECUTABLE} -nowarn -encoding UTF-8 --release 17 -cp ${pe_libs}
+            -d ${v_out}/raw ${v_out}/src/a/b/g6.java
+    COMMAND ${Java_JAVA_EXECUTABLE} ${pe_src}/RenameKeywords.java
+            ${v_out}/raw/a/b/g6.class ${v_out}/classes/a/b/g6.class
+    DEPENDS ${pe_src}/a/b/g6.java ${pe_src}/RenameKeywords.java ${pe_src}/StripVariant.cmake
+    COMMENT "Building the test print engine ${variant}"
+    VERBATIM)
+  list(APPEND pe_variant_classes ${v_out}/classes/a/b/g6.class)
+endforeach()
+add_custom_target(printengine_classes ALL DEPENDS ${pe_out}/classes/a/b/g6.class ${pe_variant_classes})
 add_dependencies(platform_printengine printengine_classes)
 target_compile_definitions(platform_printengine PRIVATE
   CORVELLA_ENGINE_CLASSPATH="${pe_out}/classes:${pe_libs}")

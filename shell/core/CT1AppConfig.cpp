@@ -58,6 +58,13 @@ const char *CT1AppConfig::quillonHost(bool test)
     return test ? "quillon-test.invalid" : "quillon.invalid";
 }
 
+// The service's maker issues the real text; an installation gives it in
+// "gr_path.ini". This stands in for it.
+const char *CT1AppConfig::quillonMsgKey()
+{
+    return "QUILLON0MSG0PLACEHOLDER0";
+}
+
 const char *CT1AppConfig::makerWebHost()
 {
     return "www.corvella.invalid";
@@ -86,6 +93,7 @@ CT1AppConfig::CT1AppConfig()
         {QStringLiteral("EfileSoftwareCode"), &EfileSoftwareCode},
         {QStringLiteral("EfileSoftwareDate"), &EfileSoftwareDate},
         {QStringLiteral("QuillonServer"), &QuillonServer},
+        {QStringLiteral("QuillonMsgKey"), &QuillonMsgKey},
         {QStringLiteral("CorvellaWebServer"), &CorvellaWebServer},
         {QStringLiteral("MaxReplyBytes"), &MaxReplyBytes},
         {QStringLiteral("URL_SEND_RETURN_FILE"), &URL_SEND_RETURN_FILE},
@@ -246,6 +254,7 @@ void CT1AppConfig::finalize()
     setStringValIfNotSet(EOLSERVER, filing);
     setStringValIfNotSet(T1013SERVER, filing);
     setStringValIfNotSet(QuillonServer, quillonHost(MODEDEBUG));
+    setStringValIfNotSet(QuillonMsgKey, quillonMsgKey());
 
     const char *code = (variantNumber == 1 || variantNumber == 2) ? "097" : "095";
     setStringValIfNotSet(NetfileSoftwareCode, code);

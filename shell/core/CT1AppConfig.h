@@ -75,6 +75,9 @@ public:
     CString EfileSoftwareCode;
     CString EfileSoftwareDate;
     CString QuillonServer;
+    // The 24-character text shared with the document service that its
+    // "msg1" digests end with.
+    CString QuillonMsgKey;
     CString CorvellaWebServer;
     CString MaxReplyBytes; // largest web reply taken, in bytes
     CString URL_SEND_RETURN_FILE;
@@ -158,6 +161,7 @@ public:
     // Built-in values (defaults of the settings above).
     static const char *craFilingHost(bool test);
     static const char *quillonHost(bool test);
+    static const char *quillonMsgKey();
     static const char *makerWebHost();
     static const char *reportEngineJar();
 

@@ -38,7 +38,7 @@ void fillSentinels(CTaxData_Form *slip)
     for (const FieldDecl &d : slip->fieldDecls()) {
         if (d.isCalculated() || QByteArray(d.name) == "sharePct")
             continue;
-        switch (d.field->kind()) {
+        switch (slip->fieldOf(d)->kind()) {
         case FK_Float: slip->setValue(d.name, kSentinel); break;
         case FK_Int: slip->setValue(d.name, kSentinelInt); break;
         case FK_String: slip->setValue(d.name, kUntouched); break;
@@ -51,7 +51,7 @@ QVariantMap snapshot(const CTaxData_Form *slip)
 {
     QVariantMap m;
     for (const FieldDecl &d : slip->fieldDecls())
-        m.insert(QString::fromLatin1(d.name), d.field->toVariant());
+        m.insert(QString::fromLatin1(d.name), slip->fieldOf(d)->toVariant());
     return m;
 }
 

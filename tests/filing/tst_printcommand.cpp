@@ -1,8 +1,14 @@
 // The print command on a real return window: the options dialog and its
 // flags, the save before the print, the engine's PDF read back with
-// pdftotext, and the messages of the failures. The engine runs in the real
-// JDK (one VM for the whole process).
+// pdftotext, the messages of the failures, the after-print dialog with its
+// e-delivery and the client-letter template against a local HTTPS server,
+// and the print of one form. The engine runs in the real JDK (one VM for the
+// whole process).
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QUrl>
+#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -22,10 +28,13 @@
 #include "Form_Return.h"
 #include "FormTypes.h"
 #include "JavaVMEnv.h"
+#include "QWebClient.h"
 #include "ReturnPrintCommand.h"
 #include "TaxDataItems.h"
 #include "support/ReturnFixtures.h"
+#include "support/TestCertificates.h"
 #include "support/TestReturnHost.h"
+#include "support/TestTlsServer.h"
 
 
 using RF = ReturnFixtures;
@@ -40,6 +49,8 @@ class TestPrintCommand : public QObject
     QString m_control;
     TestReturnHost *m_host = nullptr;
     Form_Return *m_window = nullptr;
+    TestCertificates m_certs;
+    std::unique_ptr<TestTlsServer> m_server;
 
     QString pdfFolder() const { return m_dir.filePath(QStringLiteral("Impressions Zoë")); }
     // Zoë Tremblay, single, one T4 of 52,000.00 employment income: her
@@ -71,6 +82,31 @@ class TestPrintCommand : public QObject
             dlg->findChild<QPushButton *>(print ? "btnPrint" : "btnCancel")->click();
         });
     }
+    // Closes the after-print dialog once it shows (after the options dialog,
+    // when there is one). email: the address it must propose; send: press
+    // "E-Delivery" instead of "Close".
+    static void answerAfterPrint(const QString &email = QString(), bool send = false)
+    {
+        RF::whenModal([email, send](QWidget *dlg) {
+            if (!dlg->inherits("DlgQuillonAfterPrint")) {
+                // Still the options dialog: wait for the next one.
+                answerAfterPrint(email, send);
+                return;
+            }
+            QCOMPARE(dlg->windowTitle(), QStringLiteral("Generate Printable Return File"));
+            if (!email.isEmpty())
+                QCOMPARE(dlg->findChild<QLineEdit *>("edtToEmail")->text(), email);
+            auto *box = dlg->findChild<QDialogButtonBox *>("buttonBox");
+            box->button(send ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        });
+    }
+    int requestsTo(const QByteArray &path) const
+    {
+        int n = 0;
+        for (const TestTlsServer::Request &r : m_server->requests())
+            n += r.path == path ? 1 : 0;
+        return n;
+    }
     QStringList takeLog()
     {
         QFile f(m_log);
@@ -99,6 +135,11 @@ private Q_SLOTS:
         qputenv("CORVELLA_ENGINE_CONTROL", m_control.toUtf8());
         RF::startWindowTest(m_config, m_dir.path());
         m_host = new TestReturnHost;
+        QVERIFY2(m_certs.make(m_dir.filePath("certs")), qPrintable(m_certs.error()));
+        qputenv(QWebClient::testCaVariable(), QFile::encodeName(m_certs.caCertPath()));
+        m_server = std::make_unique<TestTlsServer>(m_certs.serverCertPath(), m_certs.serverKeyPath());
+        QVERIFY(m_server->startServer());
+        QWebClient::setTestMode(true);
     }
     void cleanupTestCase()
     {
@@ -117,6 +158,11 @@ private Q_SLOTS:
         m_config.PdfPathSameAsRet = 0;
         m_config.PrntClientLetter = 0;
         m_config.MODEDEBUG = false;
+        m_config.QuillonServer = QUrl(m_server->url()).authority();
+        m_config.QuillonMsgKey = "ABCDEFGHIJKL0123456789MN";
+        m_config.QuillonEmail = "office@example.ca";
+        m_config.QuillonPswd = "secret";
+        m_config.CustomizedClientLetter = false;
         QFile::remove(m_control);
         takeLog();
     }
@@ -174,6 +220,7 @@ private Q_SLOTS:
         Form_Return *w = openReturn(host, QStringLiteral("flags.r24"));
         CMessageHook::pushAnswer(CMessageHook::Yes); // print in spite of findings
         answerOptions(boxes);
+        answerAfterPrint();
         w->OnFileCreatePdfFile(true);
         QCOMPARE(DlgPrintOption_Info::printFlags(), flags);
         QCOMPARE(lineOf(takeLog(), "if(int)"), QStringLiteral("if(int) %1").arg(flags));
@@ -189,6 +236,7 @@ private Q_SLOTS:
         Form_Return *w = openReturn(host, QStringLiteral("Zoë Tremblay.r24"));
         CMessageHook::clearShown();
         CString pdf;
+        answerAfterPrint();
         w->CreatePDF(0, 0, 0, 0, 0, &pdf);
         QCOMPARE(QString(pdf), pdfFolder() + QStringLiteral("/Zoë Tremblay.pdf"));
         QVERIFY2(CMessageHook::shown().isEmpty(), qPrintable(CMessageHook::lastText()));
@@ -213,6 +261,7 @@ private Q_SLOTS:
         TestReturnHost &host = *m_host;
         Form_Return *w = openReturn(host, QStringLiteral("beside.r24"));
         CString pdf;
+        answerAfterPrint();
         w->CreatePDF(0, 0, 0, 0, 0, &pdf);
         QCOMPARE(QString(pdf), m_dir.filePath(QStringLiteral("beside.pdf")));
     }
@@ -232,6 +281,7 @@ private Q_SLOTS:
         QCOMPARE(kind, 1);
         CMessageHook::pushAnswer(CMessageHook::Yes);
         answerOptions({"fld_CurFormOnly"});
+        answerAfterPrint();
         w->OnFileCreatePdfFile(true);
         QCOMPARE(lineOf(takeLog(), "a(int,int,int)"), QStringLiteral("a(int,int,int) 0 1 0"));
     }
@@ -287,6 +337,124 @@ private Q_SLOTS:
         QCOMPARE(QString(pdf), QStringLiteral("none"));
     }
 
+    // After the print the dialog proposes the T1's second e-mail line when
+    // the first is empty; "E-Delivery" sends the PDF to the address typed.
+    void eDeliveryAfterPrint()
+    {
+        if (JavaVMEnv::builtClassPath().isEmpty())
+            QSKIP("the engine class was not built");
+        TestReturnHost &host = *m_host;
+        Form_Return *w = openReturn(host, QStringLiteral("deliver.r24"));
+        CTaxData_Form *t1 = w->document()->GetFormData(ENUMTYPE_FORM(FORM_T1), false);
+        QVERIFY(t1);
+        t1->setValue("sin", QStringLiteral("046454286"));
+        t1->setValue("emailLine1", QString());
+        t1->setValue("email", QStringLiteral("zoe@example.ca"));
+        m_server->setAnswer(200, R"({"message":"Delivery sent."})", "application/json");
+        const int before = requestsTo("/api/signature-requests");
+        CMessageHook::clearShown();
+        CMessageHook::pushAnswer(CMessageHook::Yes); // the e-delivery question
+        answerAfterPrint(QStringLiteral("zoe@example.ca"), true);
+        CString pdf;
+        w->CreatePDF(0, 0, 0, 0, 0, &pdf);
+        QCOMPARE(requestsTo("/api/signature-requests"), before + 1);
+        const TestTlsServer::Request r = m_server->lastRequest();
+        QVERIFY(r.body.contains("filename=\"deliver.pdf\""));
+        QVERIFY(r.body.contains("\r\n\r\nzoe@example.ca\r\n"));
+        QVERIFY(r.body.contains("\r\n\r\nThis is for Zoë (tax year 2024), default password is last 4 digits of SIN\r\n"));
+        const QList<CMessageHook::Shown> shown = CMessageHook::shown();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(0).text, QStringLiteral("An E-Delivery link email will be sent to zoe@example.ca. Client can "
+                                                  "download file using 4286 (last 4 digits of the S.I.N.) as "
+                                                  "password."));
+        QCOMPARE(shown.at(1).text, QStringLiteral("Delivery sent."));
+    }
+
+    // The template is asked for once a run, even when that fails; the print
+    // goes on.
+    void clientLetterOncePerRun()
+    {
+        if (JavaVMEnv::builtClassPath().isEmpty())
+            QSKIP("the engine class was not built");
+        m_config.CustomizedClientLetter = true;
+        m_config.ClientLetterFetched = false;
+        TestReturnHost &host = *m_host;
+        Form_Return *w = openReturn(host, QStringLiteral("letter.r24"));
+        m_server->setAnswer(503, "busy");
+        const int before = requestsTo("/api/user/login");
+        for (int i = 0; i < 2; ++i) {
+            CMessageHook::pushAnswer(CMessageHook::Yes);
+            answerOptions({});
+            answerAfterPrint();
+            takeLog();
+            w->OnFileCreatePdfFile(true);
+            QVERIFY(!lineOf(takeLog(), "a(int,int,int)").isEmpty()); // printed all the same
+        }
+        QCOMPARE(requestsTo("/api/user/login"), before + 1);
+        QVERIFY(m_config.ClientLetterFetched);
+    }
+
+    // A template deployed at the first print is said so, and its version kept.
+    void clientLetterDeployed()
+    {
+        if (JavaVMEnv::builtClassPath().isEmpty())
+            QSKIP("the engine class was not built");
+        const QString pdfDir = m_dir.filePath("letter/pdf"), xmlDir = m_dir.filePath("letter/xml");
+        QVERIFY(QDir().mkpath(pdfDir) && QDir().mkpath(xmlDir));
+        m_config.PDFPATH = pdfDir;
+        m_config.XMLPATH = xmlDir;
+        m_config.CustomizedClientLetter = true;
+        m_config.ClientLetterFetched = false;
+        m_config.CustomizedClientLetter_Ver = 1;
+        TestReturnHost &host = *m_host;
+        Form_Return *w = openReturn(host, QStringLiteral("letter2.r24"));
+        auto answer = [](const QByteArray &body) {
+            TestTlsServer::Answer a;
+            a.body = body;
+            return a;
+        };
+        m_server->queueAnswer(answer(R"({"access_token":"tok"})"));
+        m_server->queueAnswer(answer(QStringLiteral(R"({"success":true,"data":[{"template_version":2,)"
+                                                    R"("template_pdf_url":"%1","template_xml_url":"%2"}]})")
+                                         .arg(m_server->url("/l.pdf"), m_server->url("/l.xml"))
+                                         .toUtf8()));
+        m_server->queueAnswer(answer("%PDF-1.4 letter"));
+        m_server->queueAnswer(answer("<letter/>"));
+        CMessageHook::pushAnswer(CMessageHook::Yes);
+        answerOptions({});
+        answerAfterPrint();
+        CMessageHook::clearShown();
+        w->OnFileCreatePdfFile(true);
+        bool said = false;
+        for (const CMessageHook::Shown &m : CMessageHook::shown())
+            said = said || m.text == QStringLiteral("Customized client letter is deployed!");
+        QVERIFY(said);
+        QCOMPARE(m_config.CustomizedClientLetter_Ver, 2);
+        QCOMPARE(RF::bytesOf(pdfDir + "/t1_clientletter_own.pdf"), QByteArray("%PDF-1.4 letter"));
+        m_config.ClientLetterFetched = false;
+    }
+
+    // One form printed for e-delivery: the engine gets that form's ID; a
+    // form the return lacks is named in the message.
+    void submitOneForm()
+    {
+        if (JavaVMEnv::builtClassPath().isEmpty())
+            QSKIP("the engine class was not built");
+        TestReturnHost &host = *m_host;
+        Form_Return *w = openReturn(host, QStringLiteral("oneform.r24"));
+        CFamilyTaxData *doc = w->document();
+        QVERIFY(!doc->GetFormDataItem(ENUMTYPE_FORM(53), false));
+        CMessageHook::clearShown();
+        w->OnSubmitQuillonForm(ENUMTYPE_FORM(53));
+        QCOMPARE(CMessageHook::lastText(), QStringLiteral("Form[RC71] is not in the tax return."));
+        QVERIFY(takeLog().isEmpty());
+
+        STRUCT_FORMDATA_ITEM_2004 *t183 = doc->GetFormDataItem(ENUMTYPE_FORM(96), true);
+        QVERIFY(t183 && t183->id != 0);
+        answerAfterPrint();
+        w->OnSubmitQuillonForm(ENUMTYPE_FORM(96));
+        QCOMPARE(lineOf(takeLog(), "a(int,int,int)"), QStringLiteral("a(int,int,int) 0 0 %1").arg(t183->id));
+    }
 };
 
 QTEST_MAIN(TestPrintCommand)

@@ -298,6 +298,27 @@ private slots:
         QCOMPARE(ReturnBuilder::toBytes(*back), stored);
     }
 
+    // The same return written before Schedules 3 and 9, T691, T2121, T778 and
+    // RC381 gained fields at the end of their records: every record reads
+    // field by field, and saving it gives the current file (the new fields
+    // empty). CORVELLA_WRITE_GOLDEN=1 writes the current file from it.
+    void earlierRecordsReadFieldByField()
+    {
+        const QString dir = qEnvironmentVariable("CORVELLA_TEST_DATA", CORVELLA_SOURCE_DIR "/tests/data") + "/returns/";
+        int result = -99;
+        Family back(CFamilyTaxData::serializeFromFile(dir + "allforms-earlier.r24", result));
+        QCOMPARE(result, 0);
+        QVERIFY(back);
+        QCOMPARE(back->getTaxpayer()->forms().size(), size_t(85));
+        const QByteArray saved = ReturnBuilder::toBytes(*back);
+        if (qEnvironmentVariableIsSet("CORVELLA_WRITE_GOLDEN")) {
+            QFile out(dir + "allforms.r24");
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(saved);
+        }
+        QCOMPARE(saved, fileBytes(dir + "allforms.r24"));
+    }
+
     void singleReturnSpouseRecordIsReadToItsEnd()
     {
         Family original = build("jurisdiction 15\nform 161 id=101\ndependant 2 first=Kim\nposition 0 161 101\n");

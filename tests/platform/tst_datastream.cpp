@@ -69,6 +69,20 @@ public:
     FT_DECLARE(MORE_FIELDS)
 };
 
+// Fields declared one by one in the base and through a table on top, and
+// one declared by hand after the table: each object keeps its own list.
+class MixedForm : public SampleForm
+{
+public:
+    MixedForm()
+    {
+        FT_REGISTER(MORE_FIELDS);
+        addField(late, "late", "", "Late");
+    }
+    FT_DECLARE(MORE_FIELDS)
+    CFloatField late;
+};
+
 QByteArray record(CTaxData_Form &f)
 {
     QByteArray b;
@@ -287,8 +301,8 @@ private slots:
             QCOMPARE(m, d);
     }
 
-    // Objects of one class share one description of their fields; each
-    // declaration points at the object's own member.
+    // Objects of one class share one description of their fields (the base
+    // class's fields first); each finds its own members through it.
     void fieldTableIsSharedPerClass()
     {
         TableFormMore a, b;
@@ -300,12 +314,12 @@ private slots:
             const FieldDecl &da = a.fieldDecls()[size_t(i)], &db = b.fieldDecls()[size_t(i)];
             QCOMPARE(da.name, names[i]);
             QCOMPARE(da.section, sections[i]);
-            QVERIFY(da.name == db.name);
-            QVERIFY(da.field != db.field);
+            QVERIFY(&da == &db);
+            QVERIFY(a.fieldOf(da) != b.fieldOf(db));
         }
-        QVERIFY(a.findDecl("name")->field == &a.name);
-        QVERIFY(b.findDecl("credit03")->field == &b.credits[2]);
-        QVERIFY(b.findDecl("extra")->field == &b.extra);
+        QVERIFY(a.fieldOf(*a.findDecl("name")) == &a.name);
+        QVERIFY(b.fieldOf(*b.findDecl("credit03")) == &b.credits[2]);
+        QVERIFY(b.fieldOf(*b.findDecl("extra")) == &b.extra);
         // Flags as declared, and those the name implies.
         QCOMPARE(a.findDecl("spouseBirthDate")->flags, quint32(FD_BirthDate));
         QCOMPARE(a.findDecl("income")->flags, quint32(FD_Calculated));
@@ -321,6 +335,31 @@ private slots:
         MyDataStream in(record(b));
         QVERIFY(c.Serialize(66098, CString(), in));
         QVERIFY(!c.IsDifferent(&b));
+    }
+
+    // Declarations that are not one class table's (hand-declared fields
+    // before or after a table) still reach each object's own members.
+    void mixedDeclarationsReachOwnFields()
+    {
+        MixedForm a, b;
+        QCOMPARE(a.fieldCount(), 8); // 6 of SampleForm, extra, late
+        QCOMPARE(b.fieldCount(), 8);
+        QVERIFY(a.fieldOf(*a.findDecl("extra")) == &a.extra);
+        QVERIFY(b.fieldOf(*b.findDecl("extra")) == &b.extra);
+        QVERIFY(b.field("late") == &b.late);
+        QVERIFY(b.field("Name") == &b.m_name);
+        QCOMPARE(QByteArray(b.fieldDecls()[6].name), QByteArray("extra"));
+        QCOMPARE(QByteArray(b.fieldDecls()[7].name), QByteArray("late"));
+        b.m_income = 150.0;
+        b.extra = 3;
+        b.late = 7.5;
+        MixedForm c;
+        MyDataStream in(record(b));
+        QVERIFY(c.Serialize(66098, CString(), in));
+        QVERIFY(!c.IsDifferent(&b));
+        QCOMPARE(c.late.value(), 7.5);
+        QCOMPARE(int(c.extra), 3);
+        QCOMPARE(a.late.value(), 0.0);
     }
 
     void truncatedRecordFailsCleanly()

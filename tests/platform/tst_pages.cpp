@@ -713,8 +713,8 @@ private slots:
         QCOMPARE(t1.maritalStatus.value(), 9);
         QCOMPARE(t1.amendedFlag.value(), 1);
         // The same names for the tree and printouts.
-        QCOMPARE(FieldChoices::displayText(*t1.findDecl("citizenshipAnswer")), "No");
-        QCOMPARE(FieldChoices::displayText(*t1.findDecl("provinceOfResidence")),
+        QCOMPARE(FieldChoices::displayText(t1, *t1.findDecl("citizenshipAnswer")), "No");
+        QCOMPARE(FieldChoices::displayText(t1, *t1.findDecl("provinceOfResidence")),
                  "Non-resident electing under section 217");
 
         // The T4's province of employment is a list of the provinces (code 9 Ontario).
@@ -752,8 +752,8 @@ private slots:
         for (const Row &r : rows) {
             std::unique_ptr<CTaxData_Form> form = r.make();
             const FieldDecl *d = form->findDecl(r.field);
-            QVERIFY2(d && d->field, r.field);
-            d->field->fromVariant(r.first);
+            QVERIFY2(d, r.field);
+            form->fieldOf(*d)->fromVariant(r.first);
             std::unique_ptr<BaseTaxPage> page(onlyPage(*form));
             QVERIFY2(page, r.field);
             page->syncData();
@@ -763,11 +763,11 @@ private slots:
             QVERIFY2(combo, r.field);
             combo->setFocus();
             QTest::keyClick(combo, Qt::Key_Down);
-            QCOMPARE(d->field->toVariant().toInt(), r.next);
+            QCOMPARE(form->fieldOf(*d)->toVariant().toInt(), r.next);
             std::unique_ptr<BaseTaxPage> again(onlyPage(*form));
             again->syncData();
             QCOMPARE(qobject_cast<QComboBox *>(again->editorFor(r.field))->currentText(), QString(r.nextName));
-            QCOMPARE(FieldChoices::displayText(*d), QString(r.nextName));
+            QCOMPARE(FieldChoices::displayText(*form, *d), QString(r.nextName));
         }
     }
 

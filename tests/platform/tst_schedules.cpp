@@ -626,7 +626,7 @@ void TestSchedules::recordRoundTrip()
     for (const FieldDecl &d : a->fieldDecls()) {
         QVERIFY2(!names.contains(QString::fromUtf8(d.name)), d.name);
         names.insert(QString::fromUtf8(d.name));
-        QCOMPARE(a->field(QString::fromUtf8(d.name)), d.field);
+        QCOMPARE(a->field(QString::fromUtf8(d.name)), a->fieldOf(d));
     }
 
     // A record cut short is refused, not half-read into a valid form.

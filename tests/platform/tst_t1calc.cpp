@@ -10,6 +10,9 @@
 #include "TaxData_T1159.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
+#include "TaxParams2024.h"
+#include <cstring>
+#include <limits>
 
 class TestT1Calc : public QObject
 {
@@ -28,6 +31,9 @@ private Q_SLOTS:
     void dividendLineAndMinimumTax();
     void t1159();
     void summaryPasswordStaysOutOfRecord();
+    void centsRounding_data();
+    void centsRounding();
+    void centsMatchesLibraryRoundToTheBit();
 };
 
 void TestT1Calc::federalTax_data()
@@ -509,6 +515,65 @@ void TestT1Calc::summaryPasswordStaysOutOfRecord()
     amended = ks;
     QCOMPARE(int(amended.getType()), 159);
     QCOMPARE(amended.totalPayable.value(), 7500.0);
+}
+
+void TestT1Calc::centsRounding_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<bool>("negative"); // the sign bit of the result
+    // Halves that binary holds exactly go away from zero: 0.125 * 100 = 12.5 -> 13.
+    QTest::newRow("half up") << 0.125 << 0.13 << false;
+    QTest::newRow("half down") << -0.125 << -0.13 << true;
+    QTest::newRow("half up 2") << 0.375 << 0.38 << false; // 37.5 -> 38
+    QTest::newRow("below half") << 1.234 << 1.23 << false; // 123.4 -> 123
+    QTest::newRow("above half") << -7.777 << -7.78 << true; // -777.7 -> -778
+    // Under half a cent: zero, keeping the sign as std::round does.
+    QTest::newRow("tiny") << 0.004 << 0.0 << false;
+    QTest::newRow("tiny negative") << -0.004 << 0.0 << true;
+    // 1e13 + 0.125 is exact; x 100 = 1000000000000012.5 (exact below 2^52) -> ...13.
+    QTest::newRow("large half") << 10000000000000.125 << 10000000000000.13 << false;
+    // 1e15 x 100 lies beyond 2^52, where every double is whole.
+    QTest::newRow("beyond 2^52") << 1e15 << 1e15 << false;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity()
+                              << std::numeric_limits<double>::infinity() << false;
+}
+
+void TestT1Calc::centsRounding()
+{
+    QFETCH(double, value);
+    QFETCH(double, expected);
+    QFETCH(bool, negative);
+    const double r = TaxParams2024::cents(value);
+    QCOMPARE(r, expected);
+    QCOMPARE(std::signbit(r), negative);
+}
+
+void TestT1Calc::centsMatchesLibraryRoundToTheBit()
+{
+    QVERIFY(std::isnan(TaxParams2024::cents(std::numeric_limits<double>::quiet_NaN())));
+    auto same = [](double v) {
+        const double a = TaxParams2024::cents(v);
+        const double b = std::round(v * 100.0) / 100.0;
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    // Every half cent from -1000 to 1000 (and its neighbours), then values
+    // spread over the whole amount range and around 2^52 / 100.
+    for (int n = -200000; n <= 200000; ++n) {
+        const double v = n / 200.0;
+        for (double w : {v, std::nextafter(v, -1e300), std::nextafter(v, 1e300)})
+            if (!same(w))
+                QFAIL(qPrintable(QStringLiteral("differs at %1").arg(w, 0, 'g', 17)));
+    }
+    QRandomGenerator gen(15);
+    for (int i = 0; i < 100000; ++i) {
+        const double v = (gen.generateDouble() * 2 - 1) * std::pow(10.0, gen.bounded(15));
+        if (!same(v))
+            QFAIL(qPrintable(QStringLiteral("differs at %1").arg(v, 0, 'g', 17)));
+    }
+    for (double v = 45035996273704.0; v < 45035996273706.0; v += 0.0078125)
+        if (!same(v) || !same(-v))
+            QFAIL(qPrintable(QStringLiteral("differs at %1").arg(v, 0, 'g', 17)));
 }
 
 QTEST_GUILESS_MAIN(TestT1Calc)

@@ -4,8 +4,11 @@
 //
 // One VM per process: the cases run in declaration order, the failed start
 // first, and every later case reuses the VM of the first successful start.
+// The test engines that each lack one optional method run in processes of
+// their own (this executable started again with CORVELLA_VARIANT_JOB set).
 #include "JavaVMEnv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +16,47 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 
+namespace {
+// The class path with the test engine NAME in place of the engine.
+QString variantClassPath(const QString &name)
+{
+    QString path = QString(JavaVMEnv::builtClassPath());
+    const QString engine = QStringLiteral("/printengine/classes:");
+    if (!path.contains(engine))
+        return QString();
+    return path.replace(engine, QStringLiteral("/printengine/variants/%1/classes:").arg(name));
+}
+
+// One job on a test engine in this process. CORVELLA_VARIANT_JOB is
+// "NAME HEADER CATEGORY" (HEADER 1: the header setting on); the return and
+// the output folder are CORVELLA_VARIANT_RETURN and CORVELLA_VARIANT_OUT.
+// Prints "job CODE PDFPATH" (the path starts as "kept").
+int runVariantJob()
+{
+    const QStringList args = qEnvironmentVariable("CORVELLA_VARIANT_JOB").split(QLatin1Char(' '));
+    if (args.size() != 3)
+        return 2;
+    JavaVMEnv::Settings s;
+    s.JAVACLASSPATH = variantClassPath(args.at(0));
+    s.PDFPATH = QStringLiteral("/engine/pdf");
+    s.XMLPATH = QStringLiteral("/engine/xml");
+    s.JVMPATH = JavaVMEnv::defaultJvmPath();
+    s.RetPdfPath = qEnvironmentVariable("CORVELLA_VARIANT_OUT");
+    s.PrintHeader = args.at(1) == QLatin1String("1");
+    JavaVMEnv &env = JavaVMEnv::getInstance();
+    env.setSettings(s);
+    int rc = env.Init();
+    CString pdf = "kept";
+    if (rc == 0) {
+        CString path = qEnvironmentVariable("CORVELLA_VARIANT_RETURN");
+        rc = env.doJob(path, false, args.at(2).toInt(), 0, 0, 0, nullptr, pdf);
+    }
+    std::printf("job %d %s\n", rc, pdf.toUtf8().constData());
+    return 0;
+}
+} // namespace
 
 class TestPrintEngine : public QObject
 {
@@ -237,7 +280,64 @@ private Q_SLOTS:
         QCOMPARE(JavaVMEnv::getInstance().doJob(path, false, 0, 0, 0, 0, nullptr, pdf), -116);
         takeLog();
     }
+    void engineVariants_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("pathGiven"); // the engine reports the PDF's path
+        QTest::newRow("no new, header on") << "nonew" << true << 0 << 0 << true;
+        QTest::newRow("no new, header off") << "nonew" << false << 0 << -121 << false;
+        QTest::newRow("no a(int), client copy") << "noaint" << true << 0 << 0 << true;
+        QTest::newRow("no a(int), condensed") << "noaint" << true << 1 << -123 << false;
+        QTest::newRow("no a(): the path is kept") << "noa" << true << 0 << 0 << false;
+    }
+    // An engine without a method the job can do without prints; one without
+    // a method the job needs gives that method's code before reading.
+    void engineVariants()
+    {
+        QFETCH(QString, variant);
+        QFETCH(bool, header);
+        QFETCH(int, category);
+        QFETCH(int, code);
+        QFETCH(bool, pathGiven);
+        QVERIFY(!variantClassPath(variant).isEmpty());
+        const QString log = m_dir.filePath("variant.log");
+        QFile::remove(log);
+        const QString pdfFile = m_out + QStringLiteral("/Tremblay Zoë.pdf");
+        QFile::remove(pdfFile);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("CORVELLA_VARIANT_JOB", QStringLiteral("%1 %2 %3").arg(variant).arg(header ? 1 : 0).arg(category));
+        env.insert("CORVELLA_VARIANT_RETURN", m_return);
+        env.insert("CORVELLA_VARIANT_OUT", m_out);
+        env.insert("CORVELLA_ENGINE_LOG", log);
+        env.remove("CORVELLA_ENGINE_CONTROL");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        const QString out = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+        const QString expectedPath = pathGiven ? pdfFile : QStringLiteral("kept");
+        QCOMPARE(out, QStringLiteral("job %1 %2").arg(code).arg(expectedPath));
+        QCOMPARE(QFileInfo(pdfFile).size() > 0, code == 0);
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList calls = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // A failing job stops before the engine reads the return.
+        QCOMPARE(calls.contains("if(byte[]) " + m_return), code == 0);
+        QVERIFY(!calls.contains("new"));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestPrintEngine)
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("CORVELLA_VARIANT_JOB"))
+        return runVariantJob();
+    TestPrintEngine test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_printengine.moc"

@@ -79,7 +79,7 @@ void TestAppConfig::keysOfTheFile()
     CT1AppConfig c;
     QCOMPARE(c.textKeys(),
              QStringList({"NetfileSoftwareCode", "NetfileSoftwareDate", "EfileSoftwareCode", "EfileSoftwareDate",
-                          "QuillonServer", "CorvellaWebServer", "MaxReplyBytes", "URL_SEND_RETURN_FILE", "URL_SEND_COMMENT",
+                          "QuillonServer", "QuillonMsgKey", "CorvellaWebServer", "MaxReplyBytes", "URL_SEND_RETURN_FILE", "URL_SEND_COMMENT",
                           "LeftPaneSize", "PDFPATH", "XMLPATH", "BFORM_XMLPATH", "HTMLPATH",
                           "EFILEXML_TEMPLATE_PATH", "JAVACLASSPATH", "JAVAPROJPATH", "JVMPATH", "EOLSERVER",
                           "NETFILESERVER", "T1013SERVER", "TDDDataFile"}));
@@ -98,6 +98,8 @@ void TestAppConfig::defaultsWithoutAnyFile()
     QCOMPARE(c.T1013SERVER, c.NETFILESERVER);
     QCOMPARE(c.QuillonServer, CString(CT1AppConfig::quillonHost(false)));
     QCOMPARE(c.CorvellaWebServer, CString(CT1AppConfig::makerWebHost()));
+    QCOMPARE(c.QuillonMsgKey, CString(CT1AppConfig::quillonMsgKey()));
+    QVERIFY(QRegularExpression("^[A-Z0-9]{24}$").match(c.QuillonMsgKey).hasMatch());
     QCOMPARE(c.NetfileSoftwareCode, CString("095"));
     QCOMPARE(c.EfileSoftwareCode, CString("095"));
     QCOMPARE(c.NetfileSoftwareDate, CString("2025-03-27"));
@@ -170,6 +172,12 @@ void TestAppConfig::readOrder_data()
         << QString::fromLatin1(CT1AppConfig::craFilingHost(true));
     QTest::newRow("test mode: document service test host")
         << QByteArray("MODEDEBUG=yes\n") << QByteArray() << "QuillonServer" << QString::fromLatin1(CT1AppConfig::quillonHost(true));
+    QTest::newRow("document service text given in a file")
+        << QByteArray("QuillonMsgKey=ABCDEFGHIJKL0123456789MN\n") << QByteArray() << "QuillonMsgKey"
+        << "ABCDEFGHIJKL0123456789MN";
+    QTest::newRow("an empty document service text takes the default")
+        << QByteArray("QuillonMsgKey=\n") << QByteArray() << "QuillonMsgKey"
+        << QString::fromLatin1(CT1AppConfig::quillonMsgKey());
     QTest::newRow("test mode: test data-download set")
         << QByteArray() << QByteArray("MODEDEBUG=1\n") << "TDDWEBSERVICE_URLPATH_TDD_2" << "/CertTestDeliveryService";
     QTest::newRow("test mode: test sign-in path")

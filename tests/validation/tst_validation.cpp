@@ -108,6 +108,8 @@ void TestValidation::goldenDumps_data()
     QTest::newRow("coupled") << QStringLiteral("coupled");
     QTest::newRow("bankrupt") << QStringLiteral("bankrupt");
     QTest::newRow("t1159") << QStringLiteral("t1159");
+    QTest::newRow("formfields") << QStringLiteral("formfields");
+    QTest::newRow("formfields-edge") << QStringLiteral("formfields-edge");
 }
 
 void TestValidation::goldenDumps()

@@ -17,11 +17,11 @@ double formAmount(const CTaxData_Form *form, const char *role, const char *line)
 {
     if (!form)
         return 0.0;
-    if (const FieldDecl *d = form->findDecl(role))
-        return d->field->kind() == FK_Float ? static_cast<const CFloatField *>(d->field)->value() : 0.0;
+    if (const CBaseField *f = form->field(role))
+        return f->kind() == FK_Float ? static_cast<const CFloatField *>(f)->value() : 0.0;
     for (const FieldDecl &d : form->fieldDecls())
-        if (std::strcmp(d.line, line) == 0 && d.field->kind() == FK_Float)
-            return static_cast<const CFloatField *>(d.field)->value();
+        if (const CBaseField *f = form->fieldOf(d); std::strcmp(d.line, line) == 0 && f->kind() == FK_Float)
+            return static_cast<const CFloatField *>(f)->value();
     return 0.0;
 }
 

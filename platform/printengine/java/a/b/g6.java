@@ -35,7 +35,10 @@ import org.w3c.dom.NodeList;
  * The methods named kw_* are renamed after compiling (the names the bridge
  * looks up are Java keywords). For tests, CORVELLA_ENGINE_LOG names a file
  * that receives one line per call, and CORVELLA_ENGINE_CONTROL a file of
- * "read=N" / "write=N" / "throw=NAME" lines read at each call.
+ * "read=N" / "write=N" / "throw=NAME" lines read at each call. The blocks
+ * marked "variant NAME" are left out of the test engine of that name, built
+ * beside this one, so that each lacks one of the methods the bridge may do
+ * without.
  */
 public class g6 {
     private String pdfFolder = "";
@@ -88,22 +91,26 @@ public class g6 {
         control("int");
     }
 
+    // variant nonew begin
     public void kw_new() {
         log("new");
         control("new");
         header = false;
     }
+    // variant nonew end
 
     public void kw_for() {
         log("for");
         control("for");
     }
 
+    // variant noaint begin
     public void a(int printCategory) {
         log("a(int) " + printCategory);
         control("a(int)");
         category = printCategory;
     }
+    // variant noaint end
 
     public int kw_if(byte[] path) {
         returnPath = new String(path, StandardCharsets.UTF_8);
@@ -133,10 +140,12 @@ public class g6 {
         return 0;
     }
 
+    // variant noa begin
     public String a() {
         log("a()");
         return pdfPath;
     }
+    // variant noa end
 
     // --- reading --------------------------------------------------------------
 
