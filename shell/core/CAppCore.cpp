@@ -321,10 +321,14 @@ void CAppCore::WriteLogFile(const CString &path, const char *msg)
 
 void CAppCore::getFilingLogFilePath(CString &path, int kind) const
 {
+    path = filingLogFilePath(m_runFolder, kind, m_config.MODEDEBUG);
+}
+
+CString CAppCore::filingLogFilePath(const CString &runFolder, int kind, bool modeDebug)
+{
     if (kind == 0)
-        path = m_runFolder + "/netfilelog.txt";
-    else
-        path = m_runFolder + "/netfileresult" + (m_config.MODEDEBUG ? ".ws" : ".txt");
+        return runFolder + "/netfilelog.txt";
+    return runFolder + "/netfileresult" + (modeDebug ? ".ws" : ".txt");
 }
 
 int CAppCore::writeSuccFilingLog(const CString &name, const CString &result, const CString &confirmation,
@@ -332,6 +336,12 @@ int CAppCore::writeSuccFilingLog(const CString &name, const CString &result, con
 {
     CString path;
     getFilingLogFilePath(path, 0);
+    return appendSuccFilingLog(path, name, result, confirmation, msg);
+}
+
+int CAppCore::appendSuccFilingLog(const CString &path, const CString &name, const CString &result,
+                                   const CString &confirmation, const CString &msg)
+{
     QFile f(path);
     if (!openLog(f, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return 0;
