@@ -28,6 +28,7 @@
 #include "TaxData_Sch5.h"
 #include "TaxData_T1New.h"
 #include "TaxData_TaxNote.h"
+#include <QFile>
 #include <QTextStream>
 #include <typeinfo>
 #include <algorithm>
@@ -1721,3 +1722,133 @@ void formDisplayName(bool markShared, STRUCT_FORMDATA_ITEM_2004 *item, CString &
         out += QStringLiteral("%1 - %2 (%3)").arg(shortName, display).arg(item->id);
 }
 
+
+// ---- developer print data ----
+
+namespace {
+// Opens a Java source of the print engine's package with its three opening
+// lines and the empty line after them; false when it cannot be opened.
+bool beginJavaSource(QFile &file, const QString &path)
+{
+    file.setFileName(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    file.write("package corvella.makereport;\nimport java.io.*;\nimport java.util.Vector;\n\n");
+    return true;
+}
+
+void writeLine(QFile &file, const QByteArray &line)
+{
+    file.write(line);
+    file.write("\n");
+}
+
+constexpr int kFormTableSize = FORM_INFO_COUNT; // records 0..213
+} // namespace
+
+void IndividualTaxData::WriteJavaXMLFile(const QString &javaFolder, const QString &xmlFolder,
+                                         const QString &bformFolder)
+{
+    if (javaFolder.isEmpty())
+        return;
+    {
+        // The plug-ins stay loaded while their objects describe themselves;
+        // each object goes back to the plug-in that made it.
+        CMultiProvsTaxMgr plugins(MODE_FROM_FILE, nullptr);
+        for (int type = 1; type <= FORM_MAX; ++type) {
+            if (IsFormExpired(ENUMTYPE_FORM(type), 0))
+                continue;
+            CTaxData_Form *form = nullptr;
+            for (int code = 1; code < PROV_SLOT_COUNT && !form; ++code)
+                if (IsProvinceSupported(code))
+                    form = plugins.NewFormDataForProv(ENUMTYPE_PROVINCE(code), ENUMTYPE_FORM(type));
+            const bool fromPlugin = form != nullptr;
+            if (!form)
+                form = AllocFedFormData(ENUMTYPE_FORM(type));
+            if (!form)
+                continue;
+            const FormInfoRecord &info = Global_Forms_Info[type];
+            if (*info.descFile) {
+                const QString name = QString::fromUtf8(info.identifier);
+                const QString desc = QString::fromUtf8(info.descFile);
+                if (form->WriteJavaFileDeclaration(javaFolder, name, 0) == 0 && type != 33 && type != 131
+                    && type != 159 && type != 165) {
+                    form->WriteJavaXMLDescription(xmlFolder, name, desc, kDataVersion);
+                    form->WriteJavaFileContruction(bformFolder, name, desc, kDataVersion);
+                }
+            }
+            if (!fromPlugin || !plugins.FreeFormData(form, false))
+                delete form;
+        }
+    }
+
+    QFile file;
+    if (!beginJavaSource(file, javaFolder + "/TaxFormType.java"))
+        return;
+    writeLine(file, "public class TaxFormType");
+    writeLine(file, "{");
+    for (int i = 1; i < kFormTableSize; ++i)
+        writeLine(file, QByteArray("static final int CONST_") + Global_Forms_Info[i].identifier + " = "
+                            + QByteArray::number(Global_Forms_Info[i].type) + ";");
+    writeLine(file, "");
+    writeLine(file, "private InfoFileItem[] pdfFiles;");
+    writeLine(file, "");
+    writeLine(file, "private TaxFormType()");
+    writeLine(file, "{");
+    writeLine(file, "pdfFiles = new InfoFileItem[" + QByteArray::number(kFormTableSize) + "];");
+    writeLine(file, "");
+    writeLine(file, "pdfFiles[  0] = null;");
+    for (int i = 1; i < kFormTableSize; ++i) {
+        const FormInfoRecord &r = Global_Forms_Info[i];
+        writeLine(file, QByteArray("pdfFiles[") + QByteArray::number(i).rightJustified(3, ' ') + "] = new InfoFileItem(CONST_"
+                            + r.identifier + ", \"" + r.shortName + "\", \"" + r.otherText + "\", \"" + r.descFile
+                            + "\");");
+    }
+    for (const char *line : {"}", "", "static TaxFormType s_taxformtype = new TaxFormType();",
+                             "public static InfoFileItem getFormTypeInfo(int nType)", "{"})
+        writeLine(file, line);
+    writeLine(file, "for (int j=0; j<" + QByteArray::number(kFormTableSize) + "; j++)");
+    for (const char *line : {"{", "if ((s_taxformtype.pdfFiles[j]!=null) && (s_taxformtype.pdfFiles[j].nFormType == nType))",
+                             "{", "return s_taxformtype.pdfFiles[j];", "}", "}", "return null;", "}", "", "}", ""})
+        writeLine(file, line);
+}
+
+void IndividualTaxData::WriteJavaSlipFile(const QString &javaFolder, const QString &bformFolder)
+{
+    if (javaFolder.isEmpty())
+        return;
+    for (int type = 1; type <= SLIP_MAX; ++type) {
+        if (type == 12)
+            continue;
+        std::unique_ptr<CTaxData_Form> slip(AllocSlipData(ENUMTYPE_SLIP(type)));
+        if (!slip)
+            continue;
+        const QString name = QString::fromUtf8(Global_Slips_Info[type].name);
+        slip->WriteJavaFileDeclaration(javaFolder, name, 0);
+        slip->WriteJavaFileContruction(bformFolder, name, name + ".xml", kDataVersion);
+    }
+    QFile file;
+    if (!beginJavaSource(file, javaFolder + "/SlipDataType.java"))
+        return;
+    writeLine(file, "public class SlipDataType");
+    writeLine(file, "{");
+    for (int i = 1; i < SLIP_INFO_COUNT; ++i)
+        writeLine(file, QByteArray("static final int CONST_") + Global_Slips_Info[i].name + " = "
+                            + QByteArray::number(Global_Slips_Info[i].type) + ";");
+    for (const char *line : {"", "SlipDataType()", "{", "}", "}"})
+        writeLine(file, line);
+}
+
+void IndividualTaxData::WriteJavaNoteFile(const QString &javaFolder)
+{
+    if (javaFolder.isEmpty())
+        return;
+    if (std::unique_ptr<TaxData_TaxNote> note(AllocNoteData()); note)
+        note->WriteJavaFileDeclaration(javaFolder, QStringLiteral("NoteData_General"), 0);
+    QFile file;
+    if (!beginJavaSource(file, javaFolder + "/NoteDataType.java"))
+        return;
+    for (const char *line : {"public class NoteDataType", "{", "static final int CONST_NOTE_GENERAL= 1;", "",
+                             "NoteDataType()", "{", "}", "}"})
+        writeLine(file, line);
+}

@@ -49,6 +49,15 @@ public:
     static CTaxData_Form *AllocSlipData(ENUMTYPE_SLIP type);
     static TaxData_TaxNote *AllocNoteData();
 
+    // Developer print data: the print engine's constant classes
+    // ("TaxFormType.java", "SlipDataType.java", "NoteDataType.java") written
+    // into javaFolder, with every form's and slip's own descriptions (XML
+    // descriptions into xmlFolder, construction descriptions into
+    // bformFolder). An empty javaFolder writes nothing.
+    static void WriteJavaXMLFile(const QString &javaFolder, const QString &xmlFolder, const QString &bformFolder);
+    static void WriteJavaSlipFile(const QString &javaFolder, const QString &bformFolder);
+    static void WriteJavaNoteFile(const QString &javaFolder);
+
     // Forms.
     STRUCT_FORMDATA_ITEM_2004 *NewFormDataItem(ENUMTYPE_FORM type, int id, bool append, int sharedId, bool init);
     STRUCT_FORMDATA_ITEM_2004 *GetFormDataItem(ENUMTYPE_FORM type, bool create)

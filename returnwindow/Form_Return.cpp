@@ -1,6 +1,7 @@
 #include "Form_Return.h"
 #include <QLabel>
 #include "ui_Form_Return.h"
+#include "AppServices.h"
 #include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
 #include "CMessageHook.h"
@@ -590,6 +591,21 @@ void Form_Return::OnFileCreatePdfFile(bool)
 void Form_Return::CreatePDF(int category, int itemKind, int formType, int formId, int flags, CString *pdfPathOut)
 {
     ReturnPrintCommand::createPDF(*this, category, itemKind, formType, formId, flags, pdfPathOut);
+}
+
+void Form_Return::OnCreateJavaXML(bool testData)
+{
+    MyWaitCursor busy;
+    if (testData) {
+        TabWndApp::createTestPrintFile();
+        return;
+    }
+    const CT1AppConfig *c = AppServices::config();
+    if (!c)
+        return;
+    IndividualTaxData::WriteJavaXMLFile(c->JAVAPROJPATH, c->XMLPATH, c->BFORM_XMLPATH);
+    IndividualTaxData::WriteJavaSlipFile(c->JAVAPROJPATH, c->BFORM_XMLPATH);
+    IndividualTaxData::WriteJavaNoteFile(c->JAVAPROJPATH);
 }
 
 void Form_Return::OnFileT1135(bool)

@@ -94,6 +94,10 @@ public:
     // The T1135 online filing (ReturnT1135Command), the form's own
     // validation and the filing record to the document service.
     void OnFileT1135(bool) override;
+    // The developer print data (no window needed): testData writes the
+    // all-forms test return, else the print engine's constant classes into
+    // the settings' Java folder.
+    static void OnCreateJavaXML(bool testData);
     int ValidateTaxForm(unsigned char purpose, ENUMTYPE_FORM type, bool announcePass, bool askFirst);
     int sendFilingRecord(int formType, bool accepted, const QString &confirmation, const QString &message);
 

@@ -20,6 +20,7 @@ MainWindowReturnHost *MainWindowReturnHost::install(MainWindow *window)
 {
     auto *host = new MainWindowReturnHost(window);
     window->setCommandHandler(host);
+    ReturnWindowBase::setCreateJavaXMLHandler(&Form_Return::OnCreateJavaXML);
     QObject::connect(window, &QObject::destroyed, [host]() {
         host->m_pWindow = nullptr;
         delete host;

@@ -73,9 +73,21 @@ void ReturnWindowBase::OnSubmitQuillonForm(ENUMTYPE_FORM type)
                                                        : QStringLiteral("Send a form for e-signature"));
 }
 
-void ReturnWindowBase::OnCreateJavaXML(bool)
+namespace {
+ReturnWindowBase::CreateJavaXMLHandler s_createJavaXML = nullptr;
+}
+
+void ReturnWindowBase::setCreateJavaXMLHandler(CreateJavaXMLHandler handler)
 {
-    notAvailableYet(TabWndApp::getMainWidget(), QStringLiteral("Generate Print Files"));
+    s_createJavaXML = handler;
+}
+
+void ReturnWindowBase::OnCreateJavaXML(bool testData)
+{
+    if (s_createJavaXML)
+        s_createJavaXML(testData);
+    else
+        notAvailableYet(TabWndApp::getMainWidget(), QStringLiteral("Generate Print Files"));
 }
 
 void ReturnWindowBase::notAvailableYet(QWidget *parent, const QString &command)

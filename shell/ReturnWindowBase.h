@@ -57,7 +57,10 @@ public:
     virtual void OnSubmitQuillonForm(ENUMTYPE_FORM type);
     // The developer print-data tool; it needs no open return. testData:
     // the all-forms test return, else the print engine's constant classes.
+    // It runs the tool that setCreateJavaXMLHandler named.
     static void OnCreateJavaXML(bool testData);
+    using CreateJavaXMLHandler = void (*)(bool testData);
+    static void setCreateJavaXMLHandler(CreateJavaXMLHandler handler);
 
     // The one way of saying that a command is not part of this build yet:
     // "\"<command>\" is not available yet." through the message hook.

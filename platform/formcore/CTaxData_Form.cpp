@@ -7,6 +7,7 @@
 #include "CIntField.h"
 #include "CStringField.h"
 #include "MyDataStream.h"
+#include <QFile>
 #include <typeinfo>
 
 CTaxData_Form::CTaxData_Form(int kind, qint16 type) : m_iKind(kind), m_sType(type) {}
@@ -86,9 +87,41 @@ int CTaxData_Form::Validate(int, std::list<CString> &) { return 0; }
 void CTaxData_Form::CalculatePass() {}
 int CTaxData_Form::WriteNetfileRecords(unsigned char, NetfileGenObjParamStru &) { return 0; }
 void CTaxData_Form::SetDependantInfo(DependantInfoStruct *deps) { m_pDeps = deps; }
-int CTaxData_Form::WriteJavaFileContruction(FILE *) { return 0; }
-int CTaxData_Form::WriteJavaFileDeclaration(FILE *) { return 0; }
-int CTaxData_Form::WriteJavaXMLDescription(FILE *) { return 0; }
+namespace {
+// One short text file per description: the form's type, its constant name and
+// the data version. A file that cannot be written is skipped.
+void writeDescription(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        f.write(text);
+}
+} // namespace
+
+int CTaxData_Form::WriteJavaFileDeclaration(const QString &folder, const QString &name, int)
+{
+    writeDescription(folder + '/' + name + ".java",
+                     QStringLiteral("// %1 %2\n").arg(m_sType).arg(name).toUtf8());
+    return 0;
+}
+
+int CTaxData_Form::WriteJavaXMLDescription(const QString &folder, const QString &name, const QString &descFile,
+                                           int version)
+{
+    writeDescription(folder + '/' + descFile,
+                     QStringLiteral("<form type=\"%1\" name=\"%2\" version=\"%3\"/>\n")
+                         .arg(m_sType).arg(name).arg(version).toUtf8());
+    return 0;
+}
+
+int CTaxData_Form::WriteJavaFileContruction(const QString &folder, const QString &name, const QString &descFile,
+                                            int version)
+{
+    writeDescription(folder + '/' + descFile,
+                     QStringLiteral("<construction type=\"%1\" name=\"%2\" version=\"%3\"/>\n")
+                         .arg(m_sType).arg(name).arg(version).toUtf8());
+    return 0;
+}
 
 void CTaxData_Form::FillTestValues()
 {

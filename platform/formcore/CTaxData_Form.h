@@ -63,9 +63,15 @@ public:
     virtual void CalculatePass();
     virtual int WriteNetfileRecords(unsigned char kind, NetfileGenObjParamStru &param);
     virtual void SetDependantInfo(DependantInfoStruct *deps);
-    virtual int WriteJavaFileContruction(FILE *f);
-    virtual int WriteJavaFileDeclaration(FILE *f);
-    virtual int WriteJavaXMLDescription(FILE *f);
+    // The print engine's description of the object (developer print data):
+    // its Java declaration into a folder under a constant name (0 lets the
+    // XML descriptions follow), its XML description and its construction
+    // description under a description file name and the data version.
+    virtual int WriteJavaFileDeclaration(const QString &folder, const QString &name, int flag);
+    virtual int WriteJavaXMLDescription(const QString &folder, const QString &name, const QString &descFile,
+                                        int version);
+    virtual int WriteJavaFileContruction(const QString &folder, const QString &name, const QString &descFile,
+                                         int version);
     // Fills every field with a plausible value (the all-forms test return).
     virtual void FillTestValues();
 
