@@ -89,14 +89,14 @@ QStringList describe(IndividualTaxData &p)
     for (STRUCT_SLIPDATA_ITEM_2004 *s : p.slips()) {
         QStringList f;
         for (const FieldDecl &d : s->pSlip->fieldDecls())
-            f << d.field->toText();
+            f << s->pSlip->fieldOf(d)->toText();
         out << QStringLiteral("slip %1 %2 %3").arg(s->type).arg(s->pSlip->getFlags()).arg(f.join('|'));
     }
     QStringList forms;
     for (STRUCT_FORMDATA_ITEM_2004 *it : p.forms()) {
         QStringList f;
         for (const FieldDecl &d : it->pForm->fieldDecls())
-            f << d.field->toText();
+            f << it->pForm->fieldOf(d)->toText();
         if (auto *s3 = dynamic_cast<TaxData_Sch3 *>(it->pForm))
             for (int i = 0; i < TaxData_Sch3::kMaxEquityRows; ++i)
                 f << s3->description[i].toText() + QString::number(s3->description[i].attributes())
