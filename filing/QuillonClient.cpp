@@ -187,7 +187,6 @@ QuillonClient::SignatureStatus QuillonClient::signatureStatus(const QString &tok
         out.message = invalidResultText() + reply;
         return out;
     }
-    out.sent = true;
     QString status;
     const bool hasStatus = json.getStrParam(QStringLiteral("status"), status) == 0;
     out.message += status;

@@ -1,8 +1,9 @@
 #pragma once
 // The client of the document service: log-in, the e-delivery upload of a
-// printed return and the filing record. Each request is one synchronous
-// HTTPS post; nothing is kept between requests. Messages are left to the
-// caller.
+// printed return, the filing record, the e-signature status and the
+// client-letter template. Each request is one synchronous HTTPS post (the
+// template's two files are then downloaded); nothing is kept between
+// requests. Messages are left to the caller.
 #include "CString.h"
 #include <QDateTime>
 #include <QString>
@@ -59,7 +60,6 @@ public:
     struct SignatureStatus
     {
         QString message;    // the text to show, from "Status: " on
-        bool sent = false;  // a request went out and its reply had "sr_id"
         bool completed = false; // the status is "completed"
         QDateTime signedAt; // local time; valid only when the signed time parsed
     };

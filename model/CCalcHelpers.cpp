@@ -35,6 +35,8 @@ template <class T> T *formOf(IndividualTaxData &p, ENUMTYPE_FORM type)
 }
 template <class T, class F> void eachForm(IndividualTaxData &p, ENUMTYPE_FORM type, F fn)
 {
+    if (!p.HasForm(type)) // the index answers before a walk of the list
+        return;
     for (auto *it : std::as_const(p).forms())
         if (it->type == type)
             if (auto *f = formCast<T>(it->pForm))
@@ -46,6 +48,14 @@ template <class F> void eachT4(IndividualTaxData &p, F fn)
         if (it->type == SLIP_T4)
             if (auto *s = formCast<TaxData_Slip_T4>(it->pSlip))
                 fn(*s);
+}
+// True when the person holds a form of one of the types (from the index).
+bool anyOf(const IndividualTaxData &p, std::initializer_list<ENUMTYPE_FORM> types)
+{
+    for (ENUMTYPE_FORM type : types)
+        if (p.HasForm(type))
+            return true;
+    return false;
 }
 // The self-employment amount a statement adds (only when present).
 double statementAmount(STRUCT_FORMDATA_ITEM_2004 *it)
@@ -180,6 +190,8 @@ void CCalcHelpers::t2209List(std::list<TaxData_T2209_2036 *> &out)
 double CCalcHelpers::selfEmploymentIncome()
 {
     double sum = 0;
+    if (!anyOf(m_p, {FORM_T5013, FORM_T1163, FORM_T2042, FORM_T2121, FORM_T2125, FORM_T2125_COMMISSION}))
+        return sum;
     for (auto *it : std::as_const(m_p).forms()) {
         if (it->type == FORM_T5013) {
             if (auto *f = formCast<CTaxData_T5013>(it->pForm))
@@ -211,6 +223,8 @@ double CCalcHelpers::earnedIncomeForT778()
     double sum = t1->employmentIncome + t1->otherEmploymentIncome;
     if (isPresent(t1->netPartnershipIncome))
         sum += t1->netPartnershipIncome;
+    if (!anyOf(m_p, {FORM_T1163, FORM_T2042, FORM_T2121, FORM_T2125, FORM_T2125_COMMISSION}))
+        return sum;
     for (auto *it : std::as_const(m_p).forms()) {
         if (it->type == FORM_T2125 || it->type == FORM_T2125_COMMISSION) {
             if (auto *f = formCast<TaxData_T2125_New>(it->pForm); f && isPresent(f->netBusinessIncome))

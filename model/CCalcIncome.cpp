@@ -684,7 +684,7 @@ void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
         t->supporting55320 = 0.0;
     }
 
-    for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms()) {
+    for (STRUCT_FORMDATA_ITEM_2004 *it : itemsIfHeld(FORM_T776)) {
         if (it->type != FORM_T776)
             continue;
         t->rentalStatements = t->rentalStatements + 1;
@@ -701,7 +701,7 @@ void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
         t->runningRental += r->getNetIncome() - before;
     }
 
-    for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms()) {
+    for (STRUCT_FORMDATA_ITEM_2004 *it : itemsIfHeld(FORM_T1163)) {
         if (it->type == FORM_T1163) {
             t->farmingStatements = t->farmingStatements + 1;
             if (auto *f = formCast<TaxData_T1163New>(it->pForm)) {
@@ -716,7 +716,7 @@ void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
             }
         }
     }
-    for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms()) {
+    for (STRUCT_FORMDATA_ITEM_2004 *it : itemsIfHeld(FORM_T2042)) {
         if (it->type == FORM_T2042) {
             t->farmingStatements = t->farmingStatements + 1;
             if (auto *f = formCast<TaxData_T2042New>(it->pForm)) {
@@ -745,7 +745,7 @@ void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
             t->netFarming = limited;
     }
 
-    for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms()) {
+    for (STRUCT_FORMDATA_ITEM_2004 *it : itemsIfHeld(FORM_T2121)) {
         if (it->type != FORM_T2121)
             continue;
         t->fishingStatements = t->fishingStatements + 1;
@@ -764,7 +764,7 @@ void CCalcIncome::statements(const STRUCT_SLIPDATA_CALCULATION &s)
     // Commission statements, then business and professional statements.
     for (int pass = 0; pass < 2; ++pass) {
         const ENUMTYPE_FORM type = pass == 0 ? FORM_T2125_COMMISSION : FORM_T2125;
-        for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms()) {
+        for (STRUCT_FORMDATA_ITEM_2004 *it : itemsIfHeld(type)) {
             if (it->type != type)
                 continue;
             if (pass == 0)

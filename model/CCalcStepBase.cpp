@@ -3,11 +3,6 @@
 #include "FormTypes.h"
 #include "TaxData_T1New.h"
 
-TaxData_T1New *CCalcStepBase::t1() const
-{
-    return form<TaxData_T1New>(FORM_T1);
-}
-
 std::vector<CTaxData_Form *> CCalcStepBase::formsOf(ENUMTYPE_FORM type) const
 {
     std::vector<CTaxData_Form *> out;

@@ -106,10 +106,11 @@ void CSummaryUpdate::run(bool first, IndividualTaxData *other)
     CBenefitEstimates::CalculateOtherBenefits(m_p, false, nullptr);
 
     double moving = 0;
-    for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms())
-        if (it->type == FORM_T1M)
-            if (auto *m = formCast<TaxData_T1MNew>(it->pForm))
-                moving += std::max(0.0, m->expenses - m->deductedAmount);
+    if (m_p.HasForm(FORM_T1M)) // the index answers before a walk of the list
+        for (STRUCT_FORMDATA_ITEM_2004 *it : std::as_const(m_p).forms())
+            if (it->type == FORM_T1M)
+                if (auto *m = formCast<TaxData_T1MNew>(it->pForm))
+                    moving += std::max(0.0, m->expenses - m->deductedAmount);
     ks->movingCarryForward = moving;
 
     // Credits, schedules and the loss carry-back.

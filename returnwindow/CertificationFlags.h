@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide switches that allow the CRA filing and download kinds not yet
-// certified. All start off; a return window in test mode turns them all on.
+// certified. The T1135 filing's are on in this edition, the others start
+// off; a return window in test mode turns them all on.
 class CertificationFlags
 {
 public:
@@ -8,8 +9,8 @@ public:
     inline static bool s_bT1ReFileCert = false;
     inline static bool s_bT1013Cert = false;
     inline static bool s_bEfilePAD = false;
-    inline static bool s_bT1135EfileCert = false;
-    inline static bool s_bT1135NetfileCert = false;
+    inline static bool s_bT1135EfileCert = true;
+    inline static bool s_bT1135NetfileCert = true;
     inline static bool s_bTDDEfileCert = false;
     inline static bool s_bTDDNetfileCert = false;
     inline static bool s_bNOAEfileCert = false;

@@ -15,6 +15,7 @@
 #include "ReturnValidationCommand.h"
 #include "ReturnPrintCommand.h"
 #include "ReturnQuillonCommand.h"
+#include "ReturnT1135Command.h"
 #include "ReturnWindowHost.h"
 #include "ScrollTaxForm.h"
 #include "StructureCommandRunner.h"
@@ -589,6 +590,21 @@ void Form_Return::OnFileCreatePdfFile(bool)
 void Form_Return::CreatePDF(int category, int itemKind, int formType, int formId, int flags, CString *pdfPathOut)
 {
     ReturnPrintCommand::createPDF(*this, category, itemKind, formType, formId, flags, pdfPathOut);
+}
+
+void Form_Return::OnFileT1135(bool)
+{
+    ReturnT1135Command::run(*this);
+}
+
+int Form_Return::ValidateTaxForm(unsigned char purpose, ENUMTYPE_FORM type, bool announcePass, bool askFirst)
+{
+    return ReturnT1135Command::validateTaxForm(*this, purpose, type, announcePass, askFirst);
+}
+
+int Form_Return::sendFilingRecord(int formType, bool accepted, const QString &confirmation, const QString &message)
+{
+    return ReturnT1135Command::sendFilingRecord(*this, formType, accepted, confirmation, message);
 }
 
 void Form_Return::OnGetQuillonFormTime(ENUMTYPE_FORM type)

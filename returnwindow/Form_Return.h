@@ -91,6 +91,11 @@ public:
     // is shown; pdfPathOut receives the PDF's path).
     void OnFileCreatePdfFile(bool) override;
     void CreatePDF(int category, int itemKind, int formType, int formId, int flags, CString *pdfPathOut);
+    // The T1135 online filing (ReturnT1135Command), the form's own
+    // validation and the filing record to the document service.
+    void OnFileT1135(bool) override;
+    int ValidateTaxForm(unsigned char purpose, ENUMTYPE_FORM type, bool announcePass, bool askFirst);
+    int sendFilingRecord(int formType, bool accepted, const QString &confirmation, const QString &message);
 
     // Saving, closing and view settings.
     int saveReturnFile(bool backup);

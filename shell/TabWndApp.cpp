@@ -1,6 +1,7 @@
 #include "TabWndApp.h"
 #include "CMessageHook.h"
 #include "CWebInfoUtil.h"
+#include "QWebClient.h"
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -42,6 +43,19 @@ void TabWndApp::readScreens(QRect &desktop, QSize &primary) const
 void TabWndApp::informUser(const QString &text)
 {
     gAppInformation(text);
+}
+
+// The settings keep their own copy of the web client's default reply limit.
+static_assert(CT1AppConfig::kDefaultMaxReplyBytes == QWebClient::kDefaultMaxReplyBytes);
+
+void TabWndApp::configureWebClient()
+{
+    // Only the test mode lets the web client trust a CA named by the environment.
+    QWebClient::setTestMode(m_config.MODEDEBUG);
+    bool replyLimitOk = false;
+    const qint64 replyLimit = m_config.MaxReplyBytes.toLongLong(&replyLimitOk);
+    QWebClient::setDefaultMaxReplyBytes(replyLimitOk && replyLimit > 0 ? replyLimit
+                                                                        : QWebClient::kDefaultMaxReplyBytes);
 }
 
 QWidget *TabWndApp::getMainWidget()

@@ -44,6 +44,7 @@ public:
 protected:
     void readScreens(QRect &desktop, QSize &primary) const override;
     void informUser(const QString &text) override;
+    void configureWebClient() override;
 
 private:
     static TabWndApp *s_app;

@@ -18,7 +18,8 @@ import sys
 # The dependency table, lowest first: folder -> (folders it links, Qt modules
 # it links itself). Keep it in step with the libraries of CMakeLists.txt.
 RULES = {
-    'platform/formcore': ([], ['QtCore', 'QtNetwork']),
+    'platform/formcore': ([], ['QtCore']),
+    'platform/formnet': ([], ['QtCore', 'QtNetwork']),
     'platform/formwidgets': (['platform/formcore'], ['QtGui', 'QtWidgets']),
     'platform/fedreturn': (['platform/formcore'], []),
     'platform/auxforms': (['platform/fedreturn'], []),
@@ -26,7 +27,7 @@ RULES = {
     'platform/printengine': (['platform/formcore'], []),
     'model': (['platform/auxforms', 'platform/fedreturn'], []),
     'shell/core': (['model'], ['QtSql']),
-    'shell': (['shell/core', 'platform/formwidgets'], ['QtGui', 'QtWidgets']),
+    'shell': (['shell/core', 'platform/formwidgets', 'platform/formnet'], ['QtGui', 'QtWidgets']),
     'validation': (['model'], []),
     'filing': (['validation', 'shell', 'platform/printengine'], []),
     'cradata': (['model', 'shell'], []),

@@ -8,11 +8,6 @@ void CSlipDataBase::GetDisplayName(CString &out)
     out = m_pName ? CString(m_pName->value().trimmed()) : CString();
 }
 
-double CSlipDataBase::sharePercent() const
-{
-    return m_pShare ? m_pShare->value() : 100.0;
-}
-
 bool CSlipDataBase::HasSharedComponent()
 {
     if (!m_pShare)

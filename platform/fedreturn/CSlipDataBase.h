@@ -23,7 +23,7 @@ public:
     void FillTestValues() override;
 
     // The sharing percentage, or 100 for a slip that cannot be shared.
-    double sharePercent() const;
+    double sharePercent() const { return m_pShare ? m_pShare->value() : 100.0; }
     bool isSharable() const { return m_pShare != nullptr; }
 
 protected:

@@ -87,24 +87,24 @@ int NETFILE_WriteFormFields(const CFieldList &form, NetfileGenObjParamStru &para
             continue;
         if (std::find(skip.begin(), skip.end(), code) != skip.end() || written.count(code))
             continue;
-        const CBaseField *f = form.fieldOf(d);
-        switch (f->kind()) {
+        const CBaseField *field = form.fieldOf(d);
+        switch (field->kind()) {
         case FK_Float: {
-            const double amount = static_cast<const CFloatField *>(f)->value();
+            const double amount = static_cast<const CFloatField *>(field)->value();
             if (roundToCents(amount) == 0.0)
                 continue;
             NETFILE_DOLLAR_VALUE_Func(code, amount, param);
             break;
         }
         case FK_Int: {
-            const int number = static_cast<const CIntField *>(f)->value();
+            const int number = static_cast<const CIntField *>(field)->value();
             if (number == 0)
                 continue;
             NETFILE_NUMERIC_VALUE_Func(code, number, param);
             break;
         }
         case FK_Bool:
-            if (!static_cast<const CBoolField *>(f)->value())
+            if (!static_cast<const CBoolField *>(field)->value())
                 continue;
             NETFILE_NUMERIC_VALUE_Func(code, 1, param);
             break;

@@ -6,7 +6,6 @@
 #include "CMessageHook.h"
 #include "CModelContext.h"
 #include "CSecretCipher.h"
-#include "QWebClient.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -74,6 +73,10 @@ void CAppCore::readScreens(QRect &desktop, QSize &primary) const
 {
     desktop = QRect();
     primary = QSize();
+}
+
+void CAppCore::configureWebClient()
+{
 }
 
 void CAppCore::informUser(const QString &text)
@@ -146,12 +149,7 @@ int CAppCore::initApp()
     s_appTitle = editionTitle(s_appPurpose);
     if (m_config.MODEDEBUG)
         s_appTitle += QStringLiteral(" - Testing");
-    // Only the test mode lets the web client trust a CA named by the environment.
-    QWebClient::setTestMode(m_config.MODEDEBUG);
-    bool replyLimitOk = false;
-    const qint64 replyLimit = m_config.MaxReplyBytes.toLongLong(&replyLimitOk);
-    QWebClient::setDefaultMaxReplyBytes(replyLimitOk && replyLimit > 0 ? replyLimit
-                                                                        : QWebClient::kDefaultMaxReplyBytes);
+    configureWebClient();
     WriteRunLogFile(folders.toUtf8().constData());
 
     makeFolderExists(m_config.RetPath);
@@ -323,10 +321,14 @@ void CAppCore::WriteLogFile(const CString &path, const char *msg)
 
 void CAppCore::getFilingLogFilePath(CString &path, int kind) const
 {
+    path = filingLogFilePath(m_runFolder, kind, m_config.MODEDEBUG);
+}
+
+CString CAppCore::filingLogFilePath(const CString &runFolder, int kind, bool modeDebug)
+{
     if (kind == 0)
-        path = m_runFolder + "/netfilelog.txt";
-    else
-        path = m_runFolder + "/netfileresult" + (m_config.MODEDEBUG ? ".ws" : ".txt");
+        return runFolder + "/netfilelog.txt";
+    return runFolder + "/netfileresult" + (modeDebug ? ".ws" : ".txt");
 }
 
 int CAppCore::writeSuccFilingLog(const CString &name, const CString &result, const CString &confirmation,
@@ -334,6 +336,12 @@ int CAppCore::writeSuccFilingLog(const CString &name, const CString &result, con
 {
     CString path;
     getFilingLogFilePath(path, 0);
+    return appendSuccFilingLog(path, name, result, confirmation, msg);
+}
+
+int CAppCore::appendSuccFilingLog(const CString &path, const CString &name, const CString &result,
+                                   const CString &confirmation, const CString &msg)
+{
     QFile f(path);
     if (!openLog(f, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return 0;

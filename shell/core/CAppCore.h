@@ -58,6 +58,11 @@ public:
     void getFilingLogFilePath(CString &path, int kind) const;
     int writeSuccFilingLog(const CString &name, const CString &result, const CString &confirmation,
                            const CString &msg);
+    // The same two for a run folder given (kind 0 the success log, else the
+    // filing result file), for code that has no application object.
+    static CString filingLogFilePath(const CString &runFolder, int kind, bool modeDebug);
+    static int appendSuccFilingLog(const CString &path, const CString &name, const CString &result,
+                                   const CString &confirmation, const CString &msg);
     int writeFailFilingLog(const CString &, const CString &, const CString &) { return 0; }
     void getT1013LogFilePath(CString &path, int kind) const;
     void getTDDLogFilePath(CString &path, int kind) const;
@@ -101,6 +106,10 @@ protected:
     virtual void readScreens(QRect &desktop, QSize &primary) const;
     // A message of start-up for the user, through the message hook.
     virtual void informUser(const QString &text);
+    // Applies the settings of the web client (test mode, reply limit) once
+    // they are read; nothing here: the batch mode makes no web requests and
+    // does not load the network library, the window application does.
+    virtual void configureWebClient();
 
     CString m_runLogPath;
     bool m_runLogHeld = false;

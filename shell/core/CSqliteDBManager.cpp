@@ -95,6 +95,7 @@ CSqliteDBManager::CSqliteDBManager()
 CSqliteDBManager::~CSqliteDBManager()
 {
     closeDBFile();
+    dropCachedQueries();
     m_db = QSqlDatabase();
     if (QSqlDatabase::contains(m_connName))
         QSqlDatabase::removeDatabase(m_connName);
@@ -157,6 +158,7 @@ int CSqliteDBManager::openDBFile(CString &path, bool &)
     path = QDir::toNativeSeparators(path + "/" + name);
     m_filePath = path;
 
+    dropCachedQueries();
     if (m_db.isOpen())
         m_db.close();
     m_db = QSqlDatabase();
@@ -223,28 +225,49 @@ int CSqliteDBManager::openDBFile(CString &path, bool &)
 
 int CSqliteDBManager::closeDBFile()
 {
+    dropCachedQueries();
     if (m_opened && m_db.isOpen())
         m_db.close();
     m_opened = false;
     return 0;
 }
 
+void CSqliteDBManager::dropCachedQueries()
+{
+    m_readParam.reset();
+}
+
 int CSqliteDBManager::readParameter(const char *name, CString &value, int kind)
 {
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("select id, value from tb_config where name=:name order by id desc"));
-    q.bindValue(QStringLiteral(":name"), QString::fromUtf8(name));
-    if (!q.exec()) {
-        noteError(q.lastError());
-        return -100;
+    // The start-up reads some thirty settings: the statement is prepared once
+    // per connection and kept. A kept statement that no longer runs (the
+    // connection was closed and opened again from outside) is prepared anew.
+    const QString key = QString::fromUtf8(name);
+    auto execRead = [this, &key](QSqlQuery &q) {
+        q.bindValue(0, key);
+        return q.exec();
+    };
+    if (!m_readParam || !execRead(*m_readParam)) {
+        m_readParam = std::make_unique<QSqlQuery>(m_db);
+        m_readParam->prepare(QStringLiteral("select id, value from tb_config where name=? order by id desc"));
+        if (!execRead(*m_readParam)) {
+            noteError(m_readParam->lastError());
+            m_readParam.reset();
+            return -100;
+        }
     }
-    if (!q.next())
-        return 0;
-    QString v = q.value(1).toString().trimmed();
-    if (kind == 1)
-        v = QDir::toNativeSeparators(v);
-    value = v;
-    return q.value(0).toInt();
+    QSqlQuery &q = *m_readParam;
+    int id = 0;
+    if (q.next()) {
+        QString v = q.value(1).toString().trimmed();
+        if (kind == 1)
+            v = QDir::toNativeSeparators(v);
+        value = v;
+        id = q.value(0).toInt();
+    }
+    // Reset, so the kept statement holds no read lock on the file.
+    q.finish();
+    return id;
 }
 
 int CSqliteDBManager::readParameter(const char *name, int &value)

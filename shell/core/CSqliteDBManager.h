@@ -5,6 +5,8 @@
 // fixed texts.
 #include "CString.h"
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <memory>
 
 class ReturnFileEntriesModel;
 
@@ -80,8 +82,10 @@ private:
     bool run(const char *sql);
     void noteError(const QSqlError &error);
     int locateHistoryItemNoTxn(const CString &path);
+    void dropCachedQueries();
 
     QSqlDatabase m_db;
+    std::unique_ptr<QSqlQuery> m_readParam; // the settings read, prepared once
     QString m_connName;
     QString m_filePath;
     bool m_opened = false;

@@ -1,7 +1,6 @@
 #include "CT1AppConfig.h"
 #include "CSecretCipher.h"
 #include "CSqliteDBManager.h"
-#include "QWebClient.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -80,7 +79,7 @@ CT1AppConfig::CT1AppConfig()
     NetfileSoftwareDate = "2025-03-27";
     EfileSoftwareDate = "2025-03-27";
     CorvellaWebServer = makerWebHost();
-    MaxReplyBytes = CString::number(QWebClient::kDefaultMaxReplyBytes);
+    MaxReplyBytes = CString::number(kDefaultMaxReplyBytes);
     URL_SEND_RETURN_FILE = "/fileupload.php";
     URL_SEND_COMMENT = "/commentupload.php";
     LeftPaneSize = "270";

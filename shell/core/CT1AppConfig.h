@@ -80,6 +80,7 @@ public:
     CString QuillonMsgKey;
     CString CorvellaWebServer;
     CString MaxReplyBytes; // largest web reply taken, in bytes
+    static constexpr qint64 kDefaultMaxReplyBytes = 64LL << 20; // 64 MiB, the web client's own default
     CString URL_SEND_RETURN_FILE;
     CString URL_SEND_COMMENT;
     CString LeftPaneSize;

@@ -112,6 +112,7 @@ private Q_SLOTS:
     void unreadableFileIsAnErrorNotAFreshStart();
     void folderThatCannotHoldTheFile();
     void settingsRows();
+    void keptSettingsRead();
     void recentReturns();
     void pruningMapsWindowsPaths();
 
@@ -316,6 +317,44 @@ void TestDatabase::settingsRows()
     CString o;
     QVERIFY(other.readParameter("FontSize", o, 0) > 0);
     QCOMPARE(o, CString("9"));
+}
+
+// The settings read keeps its statement between calls: it must hold no lock
+// on the file after a read, and must follow the connection when that is
+// closed and opened again or moved to another file.
+void TestDatabase::keptSettingsRead()
+{
+    QTemporaryDir dir;
+    CSqliteDBManager m;
+    QCOMPARE(openIn(m, dir.path()), 0);
+    QCOMPARE(m.saveParameter("FontSize", CString("10"), 0), 0);
+    QCOMPARE(m.saveParameter("LeftX", CString("40"), 0), 0);
+    CString v;
+    QCOMPARE(m.readParameter("FontSize", v, 0), 1);
+
+    // another program can take the file for itself right after a read
+    {
+        RawDb writer(dbFile(dir.path()), QStringLiteral("writer"));
+        QVERIFY(writer.exec("begin exclusive"));
+        QVERIFY(writer.exec("update tb_config set value='11' where name='FontSize'"));
+        QVERIFY(writer.exec("commit"));
+    }
+    QCOMPARE(m.readParameter("FontSize", v, 0), 1);
+    QCOMPARE(v, CString("11"));
+
+    // closed and opened again by its user: still read
+    m.db().close();
+    QCOMPARE(m.readParameter("FontSize", v, 0), -100);
+    QVERIFY(m.db().open());
+    QCOMPARE(m.readParameter("LeftX", v, 0), 2);
+    QCOMPARE(v, CString("40"));
+
+    // opened on another file: read from that one
+    QTemporaryDir dir2;
+    QCOMPARE(openIn(m, dir2.path()), 0);
+    v = "keep";
+    QCOMPARE(m.readParameter("FontSize", v, 0), 0);
+    QCOMPARE(v, CString("keep"));
 }
 
 void TestDatabase::recentReturns()

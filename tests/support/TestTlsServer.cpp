@@ -48,7 +48,7 @@ private:
         m_req.body = body;
         m_done = true;
         m_server->record(m_req);
-        const TestTlsServer::Answer a = m_server->takeAnswer();
+        const TestTlsServer::Answer a = m_server->takeAnswer(m_req);
         if (a.silent)
             return;
         QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + " Scripted\r\n";
@@ -199,10 +199,24 @@ void TestTlsServer::queueAnswer(const Answer &a)
     m_queue.enqueue(a);
 }
 
-TestTlsServer::Answer TestTlsServer::takeAnswer()
+void TestTlsServer::setResponder(Responder responder)
 {
     QMutexLocker l(&m_mutex);
-    return m_queue.isEmpty() ? m_answer : m_queue.dequeue();
+    m_responder = std::move(responder);
+}
+
+TestTlsServer::Answer TestTlsServer::takeAnswer(const Request &r)
+{
+    Responder responder;
+    {
+        QMutexLocker l(&m_mutex);
+        if (!m_queue.isEmpty())
+            return m_queue.dequeue();
+        if (!m_responder)
+            return m_answer;
+        responder = m_responder;
+    }
+    return responder(r);
 }
 
 void TestTlsServer::record(const Request &r)

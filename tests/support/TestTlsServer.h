@@ -12,6 +12,7 @@
 #include <QString>
 #include <QThread>
 #include <QWaitCondition>
+#include <functional>
 
 class TestTlsServer : public QThread
 {
@@ -48,6 +49,10 @@ public:
     void setAnswer(int status, const QByteArray &body, const QByteArray &contentType = "text/plain");
     // Answers taken one per request, in order, before the standing one.
     void queueAnswer(const Answer &a);
+    // With no queued answer left, the responder (when set) answers each
+    // request from what it holds, on the server's thread.
+    using Responder = std::function<Answer(const Request &)>;
+    void setResponder(Responder responder);
 
     QList<Request> requests() const;
     Request lastRequest() const;
@@ -60,7 +65,7 @@ protected:
 
 private:
     friend class TestTlsConnection;
-    Answer takeAnswer();
+    Answer takeAnswer(const Request &r);
     void record(const Request &r);
     void handshakeFailed();
 
@@ -73,5 +78,6 @@ private:
     QList<Request> m_requests;
     QQueue<Answer> m_queue;
     Answer m_answer;
+    Responder m_responder;
     int m_failedHandshakes = 0;
 };

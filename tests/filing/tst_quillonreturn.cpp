@@ -1,9 +1,12 @@
-// The e-signature status of a return's T183 or RC71, asked through the
-// return window against a local HTTPS server: the stored request ID in the
-// path (digits only), the log-in token as Bearer, and the signed time kept
-// in the T183 only when it could be read. The test runs in Eastern Standard
-// Time without daylight saving ("EST5"), so 15:04:05 UTC is 10:04:05 local.
+// The return window's document-service commands against a local HTTPS
+// server. The e-signature status of the T183 or RC71: the stored request ID
+// in the path (digits only), the log-in token as Bearer, and the signed time
+// kept in the T183 only when it could be read. The client-letter template's
+// version recorded in a real settings table. The test runs in Eastern
+// Standard Time without daylight saving ("EST5"), so 15:04:05 UTC is
+// 10:04:05 local.
 #include <QDate>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -13,10 +16,12 @@
 #include "AppServices.h"
 #include "CFamilyTaxData.h"
 #include "CMessageHook.h"
+#include "CSqliteDBManager.h"
 #include "CT1AppConfig.h"
 #include "CTaxData_Form.h"
 #include "Form_Return.h"
 #include "QWebClient.h"
+#include "ReturnQuillonCommand.h"
 #include "support/ReturnFixtures.h"
 #include "support/TestCertificates.h"
 #include "support/TestReturnHost.h"
@@ -24,7 +29,7 @@
 
 using RF = ReturnFixtures;
 
-class TestEsignStatus : public QObject
+class TestQuillonReturn : public QObject
 {
     Q_OBJECT
 
@@ -178,7 +183,45 @@ private Q_SLOTS:
                  QStringLiteral("Log-in to Quillon failed. Please check the account email and password in Preferences."));
         QCOMPARE(form(96)->value("esignIndicator").toInt(), 0);
     }
+    // A deployed template's version goes into the settings and the settings
+    // table; a refused one changes neither.
+    void clientLetterVersionRecorded()
+    {
+        const QString pdfDir = m_dir.filePath("letter/pdf"), xmlDir = m_dir.filePath("letter/xml");
+        QVERIFY(QDir().mkpath(pdfDir) && QDir().mkpath(xmlDir));
+        CSqliteDBManager db;
+        CString dbFolder = m_dir.filePath("db");
+        QVERIFY(QDir().mkpath(dbFolder));
+        bool unused = false;
+        QCOMPARE(db.openDBFile(dbFolder, unused), 0);
+        m_config.CustomizedClientLetter_Ver = 3;
+        const QByteArray offer = QStringLiteral(R"({"success":true,"data":[{"template_version":4,)"
+                                                R"("template_pdf_url":"%1","template_xml_url":"%2"}]})")
+                                     .arg(m_server->url("/l.pdf"), m_server->url("/l.xml"))
+                                     .toUtf8();
+        // Refused: the PDF is an error page.
+        m_server->queueAnswer(answer(R"({"access_token":"tok"})"));
+        m_server->queueAnswer(answer(offer));
+        m_server->queueAnswer(answer("<html>error</html>"));
+        m_server->queueAnswer(answer("<letter/>"));
+        QCOMPARE(ReturnQuillonCommand::fetchCustomizedClientLetter(pdfDir, xmlDir, &db), 111);
+        QCOMPARE(m_config.CustomizedClientLetter_Ver, 3);
+        int stored = -1;
+        db.readParameter("CustomizedClientLetter_Ver", stored);
+        QCOMPARE(stored, -1);
+        QVERIFY(!QFile::exists(pdfDir + "/t1_clientletter_own.pdf"));
+        // Deployed.
+        m_server->queueAnswer(answer(R"({"access_token":"tok"})"));
+        m_server->queueAnswer(answer(offer));
+        m_server->queueAnswer(answer("%PDF-1.4 letter"));
+        m_server->queueAnswer(answer("<letter/>"));
+        QCOMPARE(ReturnQuillonCommand::fetchCustomizedClientLetter(pdfDir, xmlDir, &db), 100);
+        QCOMPARE(m_config.CustomizedClientLetter_Ver, 4);
+        db.readParameter("CustomizedClientLetter_Ver", stored);
+        QCOMPARE(stored, 4);
+        QVERIFY(QFile::exists(pdfDir + "/t1_clientletter_own.pdf"));
+    }
 };
 
-QTEST_MAIN(TestEsignStatus)
-#include "tst_esignstatus.moc"
+QTEST_MAIN(TestQuillonReturn)
+#include "tst_quillonreturn.moc"

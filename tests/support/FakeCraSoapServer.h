@@ -1,0 +1,48 @@
+#pragma once
+// A stand-in for the CRA's filing web services for tests: an HTTPS server on
+// 127.0.0.1 (TestTlsServer, its own thread) that answers by path and by what
+// the request body holds, with replies shaped like the CRA's: the terms and
+// conditions, the T1 NETFILE and EFILE returns, the T1135 statement, the
+// T1013 and the PAD submissions. It records every request.
+#include "TestTlsServer.h"
+#include <memory>
+
+class FakeCraSoapServer
+{
+public:
+    enum class Terms { WithLink, WithoutLink, NotXml };
+    enum class T1135 { Accepted, Refused, Rejection, Fault, NotXml };
+
+    static constexpr const char *kConfirmation = "FT1135-24-0093817";
+    static constexpr const char *kRefusedCode = "1103";  // result code 1, error code 103
+    static constexpr const char *kTermsLink = "https://www.canada.ca/netfile-terms.html";
+
+    FakeCraSoapServer(const QString &certPath, const QString &keyPath);
+    ~FakeCraSoapServer();
+
+    bool start();
+    // The value of a host setting that reaches this server ("127.0.0.1:port").
+    QString host() const;
+
+    void setTerms(Terms t) { m_terms = t; }
+    void setT1135(T1135 t) { m_t1135 = t; }
+
+    QList<TestTlsServer::Request> requests() const { return m_server->requests(); }
+    int requestCount() const { return m_server->requestCount(); }
+
+    // The canned replies, as sent.
+    static QByteArray termsReply(Terms t);
+    static QByteArray t1135Reply(T1135 t);
+    static QByteArray netfileT1Reply();
+    static QByteArray efileReply();
+    static QByteArray t1013Reply();
+    static QByteArray padReply();
+    static QByteArray faultReply(const QByteArray &text);
+
+private:
+    TestTlsServer::Answer answer(const TestTlsServer::Request &r) const;
+
+    std::unique_ptr<TestTlsServer> m_server;
+    Terms m_terms = Terms::WithLink;
+    T1135 m_t1135 = T1135::Accepted;
+};
