@@ -223,8 +223,6 @@ double CCalcHelpers::earnedIncomeForT778()
     double sum = t1->employmentIncome + t1->otherEmploymentIncome;
     if (isPresent(t1->netPartnershipIncome))
         sum += t1->netPartnershipIncome;
-    if (!anyOf(m_p, {FORM_T1163, FORM_T2042, FORM_T2121, FORM_T2125, FORM_T2125_COMMISSION}))
-        return sum;
     for (auto *it : std::as_const(m_p).forms()) {
         if (it->type == FORM_T2125 || it->type == FORM_T2125_COMMISSION) {
             if (auto *f = formCast<TaxData_T2125_New>(it->pForm); f && isPresent(f->netBusinessIncome))

@@ -58,8 +58,12 @@ int CCalcIncome::run(bool fromWizard, int changedType, const STRUCT_SLIPDATA_CAL
     nonResidentSchedules();
     resetPass();
     const int prov = m_p.getProvince();
-    if (prov >= 0 && prov < PROV_INFO_COUNT)
-        t->jurisdictionName = Global_Provs_Info[prov].name;
+    if (prov >= 0 && prov < PROV_INFO_COUNT) {
+        // Compared as UTF-8 without a conversion: the name rarely changes.
+        const char *name = Global_Provs_Info[prov].name;
+        if (t->jurisdictionName.value() != name)
+            t->jurisdictionName = name;
+    }
 
     int added = slipIncome(totals);
 

@@ -1,5 +1,6 @@
 #include "MainWindowReturnHost.h"
 #include "CMessageHook.h"
+#include "DlgFilingTerm.h"
 #include "DlgTDDMain.h"
 #include "Form_Return.h"
 #include "MainWindow.h"
@@ -128,6 +129,14 @@ void MainWindowReturnHost::runCraDataDialog(short kind, const CString &sin, Retu
         ReturnCommandHandler::runCraDataDialog(kind, sin, window, parent);
         return;
     }
+    // The CRA download shows its terms in the filing's terms dialog, which
+    // the download library cannot reach on its own.
+    DlgTDDMain::setTermsAsker([](QWidget *owner, const QString &title, const QString &resource) {
+        DlgFilingTerm terms(0, owner);
+        const QByteArray path = resource.toUtf8();
+        terms.setMsg(QStringLiteral("I agree to the terms and conditions"), QString(), title, path.constData());
+        return terms.exec() == QDialog::Accepted;
+    });
     auto *form = qobject_cast<Form_Return *>(window);
     DlgTDDMain dlg(kind, app->getDB(), sin, form, parent);
     if (form)

@@ -24,7 +24,8 @@ public:
 
     // The list of stored CRA downloads, modal over parent: kind 1 Auto-fill,
     // 2 Express NOA; sin is the shown person's S.I.N. and window the shown
-    // return window (empty and none on the start page). Until that dialog is
-    // built it says that the command is not available yet.
+    // return window (empty and none on the start page). The return window's
+    // host opens the download list; without an application object (the
+    // default) the command says that it is not available.
     virtual void runCraDataDialog(short kind, const CString &sin, ReturnWindowBase *window, QWidget *parent);
 };

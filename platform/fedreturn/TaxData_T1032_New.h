@@ -33,7 +33,12 @@
     FIELD(Amt, taxDeductedRole0, "", "Tax deducted kept by the pensioner", FD_Calculated) \
     FIELD(Amt, taxDeductedRole1, "", "Tax deducted passed to the receiver", FD_Calculated) \
     FIELD(Amt, transferredTax, "", "Tax transferred", FD_Calculated) \
-    FIELD(Amt, tax5344, "", "Pension tax figure", FD_Calculated)
+    FIELD(Amt, tax5344, "", "Pension tax figure", FD_Calculated) \
+    SECTION("Amounts reported by the pensioner") \
+    FIELD(Amt, pensionAt13000, "68026", "Eligible pension income included at line 13000", FD_None) \
+    FIELD(Amt, amountBeside68026, "", "Amount beside line 68026", FD_None) \
+    FIELD(Amt, pensionTaxDeducted, "68040", "Income tax deducted from the pension income", FD_None) \
+    FIELD(Amt, pensionTaxAllocated, "68050", "Income tax deducted allocated to the receiving spouse", FD_None)
 
 // T1032, joint election to split pension income (type 118). Role 0: this
 // person is the pensioner who transfers; role 1: the spouse who receives.

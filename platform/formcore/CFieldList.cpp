@@ -1,8 +1,50 @@
 #include "CFieldList.h"
 #include "CFloatField.h"
+#include "CIntField.h"
 #include "FieldTable.h"
 #include "MyDataStream.h"
 #include <cstring>
+
+namespace {
+// The record of an amount or a whole number (attributes, then the value),
+// read as CBaseField::read does but without its virtual calls: most of the
+// fields of a record are of these two kinds.
+bool readAmount(MyDataStream &ar, CFloatField &f)
+{
+    quint16 attr = 0;
+    ar >> attr;
+    if (!ar.ok())
+        return false;
+    double v = 0;
+    ar >> v;
+    if (!ar.ok() || !isAmountInRange(v)) {
+        // Not an amount at all: the record is damaged, not merely zero.
+        ar.setCorrupt();
+        f.clear();
+        return false;
+    }
+    f = v;
+    f.setAttributes(attr);
+    return true;
+}
+
+bool readWholeNumber(MyDataStream &ar, CIntField &f)
+{
+    quint16 attr = 0;
+    ar >> attr;
+    if (!ar.ok())
+        return false;
+    qint32 v = 0;
+    ar >> v;
+    if (!ar.ok()) {
+        f.clear();
+        return false;
+    }
+    f = v;
+    f.setAttributes(attr);
+    return true;
+}
+} // namespace
 
 void CFieldList::ownDecls()
 {
@@ -17,7 +59,7 @@ void CFieldList::addField(CBaseField &f, const char *name, const char *line, con
     ownDecls();
     const std::ptrdiff_t offset = reinterpret_cast<const char *>(&f) - reinterpret_cast<const char *>(this);
     m_own.push_back(FieldDecl{name, line ? line : "", label ? label : name, m_section,
-                              FieldTable::impliedFlags(f.kind(), name, flags), offset});
+                              FieldTable::impliedFlags(f.kind(), name, flags), offset, f.kind()});
     m_decls = m_own.data();
     m_count = m_own.size();
 }
@@ -154,9 +196,12 @@ bool CFieldList::readFields(MyDataStream &ar)
             return false;
         while (i < m_count && (m_decls[i].flags & FD_NotStored))
             ++i;
-        CBaseField *f = i < m_count ? fieldOf(m_decls[i]) : nullptr;
-        if (f && f->kind() == kind) {
-            if (!f->read(ar))
+        if (i < m_count && m_decls[i].kind == kind) {
+            CBaseField *f = fieldOf(m_decls[i]);
+            const bool read = kind == FK_Float ? readAmount(ar, *static_cast<CFloatField *>(f))
+                              : kind == FK_Int ? readWholeNumber(ar, *static_cast<CIntField *>(f))
+                                               : f->read(ar);
+            if (!read)
                 return false;
         } else if (!CBaseField::skipValue(ar, FieldKind(kind))) {
             return false;

@@ -36,6 +36,7 @@ struct FieldDecl
     const char *section; // heading the field is grouped under
     quint32 flags;
     std::ptrdiff_t offset; // of the field from its object's CFieldList
+    FieldKind kind;        // of the field
 
     bool isCalculated() const { return flags & FD_Calculated; }
     FieldChoice choice() const { return FieldChoices::ofFlags(flags); }

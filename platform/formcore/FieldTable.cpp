@@ -25,7 +25,7 @@ void FieldTable::add(CBaseField &f, const char *name, const char *line, const ch
 {
     const std::ptrdiff_t offset = reinterpret_cast<const char *>(&f) - reinterpret_cast<const char *>(m_base);
     m_entries.push_back(FieldDecl{name, line ? line : "", label ? label : name, m_section,
-                                  impliedFlags(f.kind(), name, flags), offset});
+                                  impliedFlags(f.kind(), name, flags), offset, f.kind()});
 }
 
 const char *FieldTable::indexedName(const char *stem, int i)

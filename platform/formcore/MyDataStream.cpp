@@ -124,18 +124,6 @@ bool MyDataStream::readCount(qint32 &count, qint64 minBytesEach)
     return true;
 }
 
-MyDataStream &MyDataStream::operator>>(double &v)
-{
-    if (!m_mem) {
-        m_ds >> v;
-        return *this;
-    }
-    quint64 bits = 0;
-    read(bits);
-    std::memcpy(&v, &bits, sizeof v);
-    return *this;
-}
-
 MyDataStream &MyDataStream::operator>>(QString &s)
 {
     // A string's byte length comes first; refuse one longer than what is left

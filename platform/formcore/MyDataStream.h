@@ -65,7 +65,17 @@ public:
     MyDataStream &operator>>(qint32 &v) { return read(v); }
     MyDataStream &operator>>(quint32 &v) { return read(v); }
     MyDataStream &operator>>(qint64 &v) { return read(v); }
-    MyDataStream &operator>>(double &v);
+    MyDataStream &operator>>(double &v)
+    {
+        if (!m_mem) {
+            m_ds >> v;
+            return *this;
+        }
+        quint64 bits = 0;
+        read(bits);
+        std::memcpy(&v, &bits, sizeof v);
+        return *this;
+    }
     MyDataStream &operator>>(bool &v) { quint8 b = 0; read(b); v = b != 0; return *this; }
     MyDataStream &operator>>(QString &s);
 

@@ -62,8 +62,3 @@ double div(double numerator, double denominator, double ifZero)
     return denominator == 0.0 ? ifZero : numerator / denominator;
 }
 
-bool isAmountInRange(double v)
-{
-    return std::isfinite(v) && std::fabs(v) <= kMaxAmount;
-}
-

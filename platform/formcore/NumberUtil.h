@@ -23,7 +23,10 @@ inline CString formatAmount(double value) { return myDoubleToString(value, -2); 
 // is not a finite number, is no amount of a tax return.
 constexpr double kMaxAmount = 999999999999.99;
 // True when v is finite and its magnitude is at most kMaxAmount.
-bool isAmountInRange(double v);
+inline bool isAmountInRange(double v)
+{
+    return std::isfinite(v) && std::fabs(v) <= kMaxAmount;
+}
 // v brought into that range: NaN gives 0, a larger magnitude (infinity
 // included) gives kMaxAmount with v's sign. (Inline: every amount field runs
 // it at every assignment.)

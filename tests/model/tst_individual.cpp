@@ -89,6 +89,8 @@ private slots:
         CTaxData_Form *kept = t1s.back()->pForm;
         r.RemoveFormData(t1s.front()->pForm, true, false);
         QCOMPARE(r.GetFormData(FORM_T1, false), kept);
+        QCOMPARE(r.GetCountOfForm(FORM_T1), 1);
+        QCOMPARE(r.GetCountOfForm(FORM_SCH9), 0);
         auto *byHand = new STRUCT_FORMDATA_ITEM_2004;
         byHand->type = FORM_SCH9;
         byHand->id = r.GetNextUniqueID();
@@ -96,6 +98,7 @@ private slots:
         r.forms().push_back(byHand);
         QVERIFY(r.HasForm(FORM_SCH9));
         QCOMPARE(r.GetFormData(FORM_SCH9, false), byHand->pForm);
+        QCOMPARE(r.GetCountOfForm(FORM_SCH9), 1);
     }
 
     void visitorsStopWhenAskedAndSummaryMovesToFront()

@@ -298,8 +298,8 @@ private slots:
         QCOMPARE(ReturnBuilder::toBytes(*back), stored);
     }
 
-    // The same return written before Schedules 3 and 9, T691, T2121, T778 and
-    // RC381 gained fields at the end of their records: every record reads
+    // The same return written before Schedules 3 and 9, T691, T2121, T778,
+    // RC381 and T1032 gained fields at the end of their records: every record reads
     // field by field, and saving it gives the current file (the new fields
     // empty). CORVELLA_WRITE_GOLDEN=1 writes the current file from it.
     void earlierRecordsReadFieldByField()
