@@ -46,18 +46,9 @@ void CSfdBarcode::generateNonBusiness(IndividualTaxData &person, CTaxData_Form &
     setDefaultFixDataForNonBusiSFD01(person, header);
     header.OutputToMemoryBlock(out);
 
-    NetfileFieldMap map;
-    CString unused;
-    int counter = 0;
-    NetfileGenObjParamStru param;
-    param.mode = NETFILE_MODE_NETFILE;
-    param.purpose = NETFILE_PURPOSE_BARCODE;
-    param.output = &unused;
-    param.counter = &counter;
-    param.fieldMap = &map;
-    form.WriteNetfileRecords(NETFILE_MODE_NETFILE, param);
-    CT1Barcode::ConvertFreeDataMapToMemoryBlock(map, out);
-    out.append(QStringLiteral("-EOD"));
+    CT1Barcode::AppendFreeData(out, [&form](NetfileGenObjParamStru &param) {
+        form.WriteNetfileRecords(NETFILE_MODE_NETFILE, param);
+    });
 }
 
 void CSfdBarcode::GenerateT777Barcode(IndividualTaxData &person, TaxData_T777New &form, CMemoryBlock &out,

@@ -225,6 +225,14 @@ bool CT1Barcode::GenerateT1Barcode(IndividualTaxData &person, CMemoryBlock &out,
     FillT1BarcodeFixedData(person, header);
     header.OutputToMemoryBlock(out);
 
+    AppendFreeData(out, [&person](NetfileGenObjParamStru &param) {
+        CNetfileFreeFormat::WriteNetfileFreeFormatData(person, NETFILE_MODE_NETFILE, param);
+    });
+    return true;
+}
+
+void CT1Barcode::AppendFreeData(CMemoryBlock &out, const std::function<void(NetfileGenObjParamStru &)> &write)
+{
     NetfileFieldMap map;
     CString unused;
     int counter = 0;
@@ -234,8 +242,7 @@ bool CT1Barcode::GenerateT1Barcode(IndividualTaxData &person, CMemoryBlock &out,
     param.output = &unused;
     param.counter = &counter;
     param.fieldMap = &map;
-    CNetfileFreeFormat::WriteNetfileFreeFormatData(person, NETFILE_MODE_NETFILE, param);
+    write(param);
     ConvertFreeDataMapToMemoryBlock(map, out);
     out.append(QStringLiteral("-EOD"));
-    return true;
 }

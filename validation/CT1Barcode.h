@@ -3,6 +3,7 @@
 // return's free-format fields as text, then "-EOD".
 #include "CString.h"
 #include "NetfileGenObjParamStru.h"
+#include <functional>
 
 class CMemoryBlock;
 class IndividualTaxData;
@@ -22,6 +23,9 @@ public:
     // rounded to the nearest cent (type 2), a negative one after "&" without
     // its sign; a number in decimal; a text as it is.
     static void ConvertFreeDataMapToMemoryBlock(const NetfileFieldMap &map, CMemoryBlock &out);
+    // Runs write with a barcode parameter set (fields entered in a map only),
+    // then appends the map's fields as text and "-EOD".
+    static void AppendFreeData(CMemoryBlock &out, const std::function<void(NetfileGenObjParamStru &)> &write);
     // The number of selected-financial-data parts the barcode carries: 0 for
     // a bankrupt person or one without a T1; otherwise one per statement with
     // financial data except T1163 and T1273, a T5013 its own number, less the
