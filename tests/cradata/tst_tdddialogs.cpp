@@ -22,6 +22,7 @@
 #include "TddDownloadSink.h"
 #include "TddHttpServer.h"
 #include "support/FamilyHolder.h"
+#include "support/TddSoapReplies.h"
 #include "support/TestCertificates.h"
 #include "support/TestReturnHost.h"
 #include "support/TestTlsServer.h"
@@ -60,20 +61,6 @@ QByteArray fixtureItem()
     const int a = xml.indexOf("<IndividualTaxpayerIdentifier>") + int(strlen("<IndividualTaxpayerIdentifier>"));
     const int b = xml.indexOf("</IndividualTaxpayerIdentifier>");
     return xml.left(a) + id + xml.mid(b);
-}
-
-QByteArray envelope(const QByteArray &body)
-{
-    return "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>" + body
-        + "</soapenv:Body></soapenv:Envelope>";
-}
-
-QByteArray tokenReply(const QByteArray &element, const QByteArray &code, const QByteArray &token,
-                      const QByteArray &extra = QByteArray())
-{
-    return envelope("<ns2:" + element + " xmlns:ns2=\"urn:cra\"><ReturnCode>" + code
-                    + "</ReturnCode><TokenIdentifier>" + token + "</TokenIdentifier>" + extra + "</ns2:" + element
-                    + ">");
 }
 
 TestTlsServer::Answer xmlAnswer(const QByteArray &body)

@@ -7,6 +7,7 @@
 #include "QWebClient.h"
 #include "TddProgressSink.h"
 #include "TddWebService.h"
+#include "support/TddSoapReplies.h"
 #include "support/TestCertificates.h"
 #include "support/TestTlsServer.h"
 #include <QCryptographicHash>
@@ -73,20 +74,6 @@ QByteArray openssl(const QStringList &args, const QByteArray &input)
 QByteArray sinHash(const char *sin)
 {
     return QCryptographicHash::hash(sin, QCryptographicHash::Sha256).toHex();
-}
-
-QByteArray envelope(const QByteArray &body)
-{
-    return "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>" + body
-        + "</soapenv:Body></soapenv:Envelope>";
-}
-
-QByteArray tokenReply(const QByteArray &element, const QByteArray &code, const QByteArray &token,
-                      const QByteArray &extra = QByteArray())
-{
-    return envelope("<ns2:" + element + " xmlns:ns2=\"urn:cra\"><ReturnCode>" + code
-                    + "</ReturnCode><TokenIdentifier>" + token + "</TokenIdentifier>" + extra + "</ns2:" + element
-                    + ">");
 }
 
 QByteArray afrItem(const QByteArray &id, const QByteArray &name)
