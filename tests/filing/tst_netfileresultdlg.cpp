@@ -44,30 +44,27 @@ const char *const kReturn = "jurisdiction 14\n"
 const char *const kT183 = "form 96\nset dcn 00417\n";
 const char *const kXml = "<t1:T1Return><t1:Marker>return 24</t1:Marker></t1:T1Return>";
 
-const char *const kEfileRsp = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                              "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
-                              "<soapenv:Body>\n"
-                              "<t1ersp:EfileReturnResponse>\n";
-const char *const kEfileEnd = "</t1ersp:EfileReturnResponse>\n</soapenv:Body>\n</soapenv:Envelope>\n";
+const char *const kEfileRsp = "<t1ersp:EfileReturnResponse>\n";
+const char *const kEfileEnd = "</t1ersp:EfileReturnResponse>\n";
 
 QByteArray efileAcceptedReply(const char *cv)
 {
-    return QByteArray(kEfileRsp) + "<ResultCode>0</ResultCode>\n<TransmissionNumber>E2024-5521</TransmissionNumber>\n"
+    return FakeCraSoapServer::soapEnvelope(QByteArray(kEfileRsp) + "<ResultCode>0</ResultCode>\n<TransmissionNumber>E2024-5521</TransmissionNumber>\n"
            + "<t1ersp:CvIndicator>" + cv + "</t1ersp:CvIndicator>\n"
            + "<t1rsp:FileReturnResponse>\n<t1rsp:Confirmation>\n<t1rsp:EnglishMessage>\n"
              "<t1rsp:MessageText>The return was accepted.</t1rsp:MessageText>\n"
              "</t1rsp:EnglishMessage>\n</t1rsp:Confirmation>\n</t1rsp:FileReturnResponse>\n"
-           + kEfileEnd;
+           + kEfileEnd);
 }
 
 QByteArray efileRefusedReply(const char *code)
 {
-    return QByteArray(kEfileRsp) + "<ResultCode>" + code + "</ResultCode>\n"
+    return FakeCraSoapServer::soapEnvelope(QByteArray(kEfileRsp) + "<ResultCode>" + code + "</ResultCode>\n"
            + "<t1rsp:FileReturnResponse>\n<t1rsp:ProcessingError>\n<t1rsp:EnglishMessage>\n"
              "<t1rsp:MessageText>The return has errors.</t1rsp:MessageText>\n</t1rsp:EnglishMessage>\n"
              "<t1rsp:ErrorCodeDescription>\n<t1rsp:ErrorCode>52</t1rsp:ErrorCode>\n</t1rsp:ErrorCodeDescription>\n"
              "</t1rsp:ProcessingError>\n</t1rsp:FileReturnResponse>\n"
-           + kEfileEnd;
+           + kEfileEnd);
 }
 
 // Runs drive on the next modal dialog of class T once it shows.

@@ -45,6 +45,23 @@ QString FakeCraSoapServer::host() const
     return QStringLiteral("127.0.0.1:%1").arg(m_server->port());
 }
 
+void FakeCraSoapServer::setT1013Reply(const QByteArray &reply)
+{
+    QMutexLocker lock(&m_replyLock);
+    m_t1013Reply = reply;
+}
+
+void FakeCraSoapServer::setPadReply(const QByteArray &reply)
+{
+    QMutexLocker lock(&m_replyLock);
+    m_padReply = reply;
+}
+
+QByteArray FakeCraSoapServer::soapEnvelope(const QByteArray &body)
+{
+    return envelope(body);
+}
+
 QByteArray FakeCraSoapServer::termsReply(Terms t)
 {
     if (t == Terms::NotXml)
@@ -124,13 +141,13 @@ QByteArray FakeCraSoapServer::netfileT1RefusedReply()
 
 void FakeCraSoapServer::setNetfileT1Reply(const QByteArray &body)
 {
-    QMutexLocker lock(&m_replyMutex);
+    QMutexLocker lock(&m_replyLock);
     m_netfileT1Reply = body;
 }
 
 void FakeCraSoapServer::setEfileReply(const QByteArray &body)
 {
-    QMutexLocker lock(&m_replyMutex);
+    QMutexLocker lock(&m_replyLock);
     m_efileReply = body;
 }
 
@@ -197,7 +214,7 @@ TestTlsServer::Answer FakeCraSoapServer::answer(const TestTlsServer::Request &r)
         else if (find(&doc, "t1:T1Return")) {
             if (m_holdT1)
                 m_t1Gate.tryAcquire(1, 10000);
-            QMutexLocker lock(&m_replyMutex);
+            QMutexLocker lock(&m_replyLock);
             a.body = m_netfileT1Reply.isEmpty() ? netfileT1Reply() : m_netfileT1Reply;
         }
         else
@@ -208,12 +225,14 @@ TestTlsServer::Answer FakeCraSoapServer::answer(const TestTlsServer::Request &r)
         else
             a.body = t1135Reply(T1135::Fault);
     } else if (path == "/ebci/pfeo/ws/services/FileReturnService") {
-        QMutexLocker lock(&m_replyMutex);
+        QMutexLocker lock(&m_replyLock);
         a.body = m_efileReply.isEmpty() ? efileReply() : m_efileReply;
     } else if (path == "/ebci/tdws/esub/services/TRISWebService") {
-        a.body = t1013Reply();
+        QMutexLocker lock(&m_replyLock);
+        a.body = m_t1013Reply.isEmpty() ? t1013Reply() : m_t1013Reply;
     } else if (path == "/ebci/rjpt/epads_ws/services/PadService") {
-        a.body = padReply();
+        QMutexLocker lock(&m_replyLock);
+        a.body = m_padReply.isEmpty() ? padReply() : m_padReply;
     } else {
         a.status = 404;
         a.body = "no such service";

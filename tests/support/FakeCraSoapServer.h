@@ -37,6 +37,12 @@ public:
     // only after releaseT1() (or after 10 seconds).
     void holdT1() { m_holdT1 = true; }
     void releaseT1();
+    // The reply to the T1013 or the PAD service in place of the canned one
+    // (an empty text: the canned one again).
+    void setT1013Reply(const QByteArray &reply);
+    void setPadReply(const QByteArray &reply);
+    // A reply body wrapped in the SOAP envelope the CRA's services send.
+    static QByteArray soapEnvelope(const QByteArray &body);
 
     QList<TestTlsServer::Request> requests() const { return m_server->requests(); }
     int requestCount() const { return m_server->requestCount(); }
@@ -58,7 +64,9 @@ private:
     std::unique_ptr<TestTlsServer> m_server;
     Terms m_terms = Terms::WithLink;
     T1135 m_t1135 = T1135::Accepted;
-    mutable QMutex m_replyMutex;
+    mutable QMutex m_replyLock; // the replies below are read on the server's thread
+    QByteArray m_t1013Reply;
+    QByteArray m_padReply;
     QByteArray m_netfileT1Reply, m_efileReply;
     std::atomic<bool> m_holdT1{false};
     mutable QSemaphore m_t1Gate;
