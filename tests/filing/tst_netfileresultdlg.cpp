@@ -313,6 +313,39 @@ private Q_SLOTS:
         }
     }
 
+    // The test-case field: in test mode its number goes into the request;
+    // outside test mode the field is hidden and no identifier is sent.
+    void testCaseOnlyInTestMode_data()
+    {
+        QTest::addColumn<bool>("testMode");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("test mode") << true << true;
+        QTest::newRow("normal") << false << false;
+    }
+    void testCaseOnlyInTestMode()
+    {
+        QFETCH(bool, testMode);
+        QFETCH(bool, sent);
+        m_config.MODEDEBUG = testMode;
+        const int before = m_cra->requestCount();
+        CNetfileResultDlg dlg(2, m_family.get(), 0, m_xml, nullptr);
+        ResultSeen seen;
+        bool fieldShown = false;
+        whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
+            auto *edit = d->findChild<QLineEdit *>("edtTestcase");
+            fieldShown = edit->isVisible();
+            edit->setText(QStringLiteral("7"));
+            answerTerms(true, seen);
+            button(d, QDialogButtonBox::Ok)->click();
+        });
+        dlg.exec();
+        QCOMPARE(fieldShown, testMode);
+        const QList<TestTlsServer::Request> cra = m_cra->requests().mid(before);
+        QCOMPARE(cra.size(), 2);
+        QCOMPARE(cra[1].body.contains("<comm:TestCaseIdentifier>7</comm:TestCaseIdentifier>"), sent);
+        QVERIFY(dlg.isAccepted());
+    }
+
     // NETFILE refused: the codes (result code 1, error code 214) in the
     // overview, the CRA's message, the link to the result file; not
     // accepted and an empty result text; no success log.

@@ -467,6 +467,22 @@ private Q_SLOTS:
         QVERIFY(!shownTexts().contains(Cmd::multiYearQuestion()));
     }
 
+    // The window's re-file check: an emigrant's return may not be re-filed
+    // (the reason is shown), a resident's may.
+    void eligibleForReFile()
+    {
+        Form_Return *w = openClean();
+        QVERIFY(w);
+        QVERIFY(w->isEligibleForReFile());
+        QVERIFY(CMessageHook::shown().isEmpty());
+        w = openClean(QStringLiteral("set departureDate 2024-06-30\n"));
+        QVERIFY(w);
+        QVERIFY(!w->isEligibleForReFile());
+        QCOMPARE(shownTexts(), QStringList{"Re-File is not allowed for tax return of an immigrant or emigrant in the "
+                                           "tax year."});
+        QVERIFY(!w->isReturnOnHold(1));
+    }
+
     // A return without a file asks for one before anything is sent; the
     // accepted return is saved there. Without a name nothing is sent.
     void unsavedReturnAsksForAFile()
