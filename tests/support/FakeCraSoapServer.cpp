@@ -45,6 +45,23 @@ QString FakeCraSoapServer::host() const
     return QStringLiteral("127.0.0.1:%1").arg(m_server->port());
 }
 
+void FakeCraSoapServer::setT1013Reply(const QByteArray &reply)
+{
+    QMutexLocker lock(&m_replyLock);
+    m_t1013Reply = reply;
+}
+
+void FakeCraSoapServer::setPadReply(const QByteArray &reply)
+{
+    QMutexLocker lock(&m_replyLock);
+    m_padReply = reply;
+}
+
+QByteArray FakeCraSoapServer::soapEnvelope(const QByteArray &body)
+{
+    return envelope(body);
+}
+
 QByteArray FakeCraSoapServer::termsReply(Terms t)
 {
     if (t == Terms::NotXml)
@@ -178,9 +195,11 @@ TestTlsServer::Answer FakeCraSoapServer::answer(const TestTlsServer::Request &r)
     } else if (path == "/ebci/pfeo/ws/services/FileReturnService") {
         a.body = efileReply();
     } else if (path == "/ebci/tdws/esub/services/TRISWebService") {
-        a.body = t1013Reply();
+        QMutexLocker lock(&m_replyLock);
+        a.body = m_t1013Reply.isEmpty() ? t1013Reply() : m_t1013Reply;
     } else if (path == "/ebci/rjpt/epads_ws/services/PadService") {
-        a.body = padReply();
+        QMutexLocker lock(&m_replyLock);
+        a.body = m_padReply.isEmpty() ? padReply() : m_padReply;
     } else {
         a.status = 404;
         a.body = "no such service";

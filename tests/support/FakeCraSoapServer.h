@@ -5,6 +5,7 @@
 // conditions, the T1 NETFILE and EFILE returns, the T1135 statement, the
 // T1013 and the PAD submissions. It records every request.
 #include "TestTlsServer.h"
+#include <QMutex>
 #include <memory>
 
 class FakeCraSoapServer
@@ -26,6 +27,12 @@ public:
 
     void setTerms(Terms t) { m_terms = t; }
     void setT1135(T1135 t) { m_t1135 = t; }
+    // The reply to the T1013 or the PAD service in place of the canned one
+    // (an empty text: the canned one again).
+    void setT1013Reply(const QByteArray &reply);
+    void setPadReply(const QByteArray &reply);
+    // A reply body wrapped in the SOAP envelope the CRA's services send.
+    static QByteArray soapEnvelope(const QByteArray &body);
 
     QList<TestTlsServer::Request> requests() const { return m_server->requests(); }
     int requestCount() const { return m_server->requestCount(); }
@@ -45,4 +52,7 @@ private:
     std::unique_ptr<TestTlsServer> m_server;
     Terms m_terms = Terms::WithLink;
     T1135 m_t1135 = T1135::Accepted;
+    mutable QMutex m_replyLock; // the two replies below are read on the server's thread
+    QByteArray m_t1013Reply;
+    QByteArray m_padReply;
 };
