@@ -5,37 +5,26 @@
 // return, the success log and the result or error dialog.
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTcpServer>
-#include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtTest>
-#include <functional>
-#include <memory>
 
 #include "AppServices.h"
-#include "CClock.h"
 #include "CFamilyTaxData.h"
 #include "CFormFilingDlg.h"
 #include "CMessageHook.h"
 #include "CT1AppConfig.h"
 #include "CTaxData_Form.h"
-#include "CraFilingClient.h"
 #include "DlgFilingResult.h"
 #include "Form_Return.h"
 #include "IndividualTaxData.h"
-#include "QWebClient.h"
-#include "support/FakeCraSoapServer.h"
+#include "support/CraFilingTestBed.h"
 #include "support/ReturnBuilder.h"
 #include "support/ReturnFixtures.h"
-#include "support/TestCertificates.h"
 #include "support/TestReturnHost.h"
-#include "support/TestTlsServer.h"
 
 namespace {
 const int kEAuth = CFormFilingDlg::kFormEAuth;
@@ -79,66 +68,25 @@ QByteArray padRefusedReply()
         "</ResponseCodeDescription>\n"
         "</Rejection>\n</PadCreateResponse>\n");
 }
-
-// Runs drive on the next modal dialog of class T once it shows; the timer
-// returned is gone once it has.
-template <typename T>
-QPointer<QTimer> whenShown(std::function<void(T *)> drive)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, drive]() {
-        T *dlg = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dlg)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        drive(dlg);
-    });
-    timer->start();
-    return timer;
-}
-
-QPushButton *button(QWidget *dlg, QDialogButtonBox::StandardButton which)
-{
-    return dlg->findChild<QDialogButtonBox *>("buttonBox")->button(which);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString fileLink(const QString &path)
-{
-    return QStringLiteral("<a href=\"%1\">%2</a>").arg(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded), path);
-}
 } // namespace
+
+using Bed = CraFilingTestBed;
 
 class TestCraFilingEAuthPad : public QObject
 {
     Q_OBJECT
 
     CT1AppConfig m_config;
-    QTemporaryDir m_dir;
-    TestCertificates m_certs;
-    std::unique_ptr<FakeCraSoapServer> m_cra;
-    std::unique_ptr<TestTlsServer> m_quillon;
-    TestReturnHost *m_host = nullptr;
+    Bed m_bed;
 
-    struct Outcome
+    // What the result dialog showed, whether the filing dialog accepted,
+    // and what reached the two servers.
+    struct Outcome : Bed::ResultSeen
     {
         bool accepted = false;
-        bool resultShown = false;
-        QString title, overview, details, bottom, link;
         QList<TestTlsServer::Request> cra;     // the requests the CRA saw
         QList<TestTlsServer::Request> records; // the filing records sent
     };
-
-    QString runFolder() const { return m_dir.filePath("run"); }
-    QString successLog() const { return runFolder() + "/netfilelog.txt"; }
-    QString resultFile() const { return runFolder() + "/netfileresult.txt"; }
 
     Form_Return *openReturn()
     {
@@ -146,19 +94,11 @@ class TestCraFilingEAuthPad : public QObject
         CFamilyTaxData *family = ReturnBuilder::build(QString::fromLatin1(kReturn), &error);
         if (!family)
             qWarning() << error;
-        return family ? m_host->presentAReturn(nullptr, family) : nullptr;
+        return family ? m_bed.host().presentAReturn(nullptr, family) : nullptr;
     }
     static CTaxData_Form *formOf(Form_Return *w, int type)
     {
         return w->document()->getCurIndvTaxData()->singleForm(ENUMTYPE_FORM(type));
-    }
-    QList<TestTlsServer::Request> filingRecords() const
-    {
-        QList<TestTlsServer::Request> out;
-        for (const TestTlsServer::Request &r : m_quillon->requests())
-            if (r.path == "/api/filing")
-                out << r;
-        return out;
     }
 
     // Builds the filing dialog for the type on the window, presses its
@@ -166,8 +106,8 @@ class TestCraFilingEAuthPad : public QObject
     Outcome file(Form_Return *w, int type)
     {
         Outcome seen;
-        const int craBefore = m_cra->requestCount();
-        const int recordsBefore = int(filingRecords().size());
+        const int craBefore = m_bed.cra().requestCount();
+        const int recordsBefore = int(m_bed.filingRecords().size());
         CString statement = type == kEAuth ? "<batch>1</batch>" : "<Detail>1</Detail>";
         {
             CFormFilingDlg dlg("EF1234", "s3cret", ENUMTYPE_FORM(type), statement, w->document(), w);
@@ -175,63 +115,36 @@ class TestCraFilingEAuthPad : public QObject
                 return w->sendFilingRecord(t, accepted, confirmation, message);
             });
             dlg.SetStringInfo("Anne Roy", "046454286");
-            QPointer<QTimer> resultWatch = whenShown<DlgFilingResult>([&seen](DlgFilingResult *result) {
-                seen.resultShown = true;
-                seen.title = result->windowTitle();
-                seen.overview = result->findChild<QLabel *>("lblOverview")->text();
-                seen.details = result->findChild<QTextBrowser *>("pteDetails")->toPlainText();
-                seen.bottom = result->findChild<QLabel *>("lblBottom")->text();
-                seen.link = result->findChild<QLabel *>("lblLink")->text();
-                button(result, QDialogButtonBox::Ok)->click();
-            });
-            whenShown<CFormFilingDlg>([](CFormFilingDlg *filing) { button(filing, QDialogButtonBox::Ok)->click(); });
+            QPointer<QTimer> resultWatch =
+                Bed::whenShown<DlgFilingResult>([&seen](DlgFilingResult *result) { Bed::readResult(result, seen); });
+            Bed::whenShown<CFormFilingDlg>([](CFormFilingDlg *filing) { Bed::button(filing, QDialogButtonBox::Ok)->click(); });
             dlg.exec();
             delete resultWatch.data(); // still waiting: no result dialog came
             seen.accepted = dlg.accepted();
         }
-        seen.cra = m_cra->requests().mid(craBefore);
-        seen.records = filingRecords().mid(recordsBefore);
+        seen.cra = m_bed.cra().requests().mid(craBefore);
+        seen.records = m_bed.filingRecords().mid(recordsBefore);
         return seen;
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(QDir().mkpath(runFolder()));
-        QVERIFY2(m_certs.make(m_dir.filePath("certs")), qPrintable(m_certs.error()));
-        qputenv(QWebClient::testCaVariable(), QFile::encodeName(m_certs.caCertPath()));
-        QWebClient::setTestMode(true);
-        m_cra = std::make_unique<FakeCraSoapServer>(m_certs.serverCertPath(), m_certs.serverKeyPath());
-        QVERIFY(m_cra->start());
-        m_quillon = std::make_unique<TestTlsServer>(m_certs.serverCertPath(), m_certs.serverKeyPath());
-        m_quillon->setAnswer(200, "{\"success\":true}", "application/json");
-        QVERIFY(m_quillon->startServer());
-        ReturnFixtures::startWindowTest(m_config, m_dir.path());
-        m_host = new TestReturnHost;
-        CraFilingClient::setDefaultRunFolder(runFolder());
-        CClock::setFixed(QDateTime(QDate(2025, 4, 10), QTime(9, 30, 5)));
+        QVERIFY2(m_bed.start(Bed::OwnRunFolder | Bed::DocumentService | Bed::ReturnHost, &m_config),
+                 qPrintable(m_bed.error()));
     }
     void cleanupTestCase()
     {
-        CClock::release();
-        delete m_host;
+        m_bed.stop();
         AppServices::setConfig(nullptr);
     }
     void init()
     {
-        ReturnFixtures::startWindowTest(m_config, m_dir.path());
-        m_config.T1013SERVER = m_cra->host();
-        m_config.MODEDEBUG = false;
+        m_bed.prepareConfig(m_config);
+        m_config.T1013SERVER = m_bed.cra().host();
         m_config.EfileSoftwareCode = "095";
-        m_config.FilingReport = true;
-        m_config.QuillonServer = QStringLiteral("127.0.0.1:%1").arg(m_quillon->port());
-        m_config.QuillonEmail = "office@example.ca";
-        m_config.QuillonPswd = "pw";
-        m_cra->setT1013Reply(QByteArray());
-        m_cra->setPadReply(QByteArray());
-        QFile::remove(successLog());
-        QFile::remove(resultFile());
+        m_bed.cra().setT1013Reply(QByteArray());
+        m_bed.cra().setPadReply(QByteArray());
     }
 
     // The T1013 is accepted only with exactly one received form and a
@@ -258,7 +171,7 @@ private Q_SLOTS:
         QFETCH(QList<QByteArray>, codes);
         QFETCH(bool, accepted);
         QFETCH(QString, codeText);
-        m_cra->setT1013Reply(t1013Reply(count, confirmation, codes));
+        m_bed.cra().setT1013Reply(t1013Reply(count, confirmation, codes));
         Form_Return *w = openReturn();
         QVERIFY(w);
         const Outcome o = file(w, kEAuth);
@@ -284,22 +197,22 @@ private Q_SLOTS:
             QCOMPARE(t1013->value("filingStatus").toString(), QStringLiteral("1"));
             QCOMPARE(t1013->value("confirmation").toString(), QStringLiteral("A13-550"));
             const QString overview = QStringLiteral("T1013 is submitted successfully. Time: 2025-04-10 09:30:05");
-            QVERIFY(o.resultShown);
+            QVERIFY(o.shown);
             QCOMPARE(o.title, QStringLiteral("T1013 Filing Result"));
             QCOMPARE(o.overview, overview);
             // The details are HTML: their line ends flow as blanks.
             QCOMPARE(o.details, overview + " The confirmation number is A13-550"
                                     + (codeText.isEmpty() ? QString() : " Filing services return these codes: 100"));
-            QCOMPARE(o.link, fileLink(successLog()));
-            QCOMPARE(QString::fromUtf8(readAll(successLog())),
+            QCOMPARE(o.link, Bed::fileLink(m_bed.successLog()));
+            QCOMPARE(QString::fromUtf8(ReturnFixtures::bytesOf(m_bed.successLog())),
                      "Time: 2025-04-10 09:30:05 \nName: Anne Roy\nResult: " + overview
                          + "\nConfirmation: A13-550\nMsg: " + response + "\n\n\n");
             QVERIFY(CMessageHook::shown().isEmpty());
         } else {
             QCOMPARE(t1013->value("filingStatus").toString(), QStringLiteral("-1"));
             QCOMPARE(t1013->value("message").toString(), codeText);
-            QVERIFY(!o.resultShown);
-            QVERIFY(!QFile::exists(successLog()));
+            QVERIFY(!o.shown);
+            QVERIFY(!QFile::exists(m_bed.successLog()));
             const QList<CMessageHook::Shown> shown = CMessageHook::shown();
             QCOMPARE(shown.size(), 1);
             QCOMPARE(shown[0].title, QStringLiteral("Online Filing Error Occured"));
@@ -320,7 +233,7 @@ private Q_SLOTS:
         Form_Return *w = openReturn();
         QVERIFY(w);
         QVERIFY(file(w, kEAuth).accepted); // the canned reply: one form, "A13-550"
-        m_cra->setT1013Reply(t1013Reply(0, QByteArray(), {"a"}));
+        m_bed.cra().setT1013Reply(t1013Reply(0, QByteArray(), {"a"}));
         QVERIFY(!file(w, kEAuth).accepted);
         CTaxData_Form *t1013 = formOf(w, kEAuth);
         QCOMPARE(t1013->value("filingStatus").toString(), QStringLiteral("1"));
@@ -355,13 +268,13 @@ private Q_SLOTS:
                  QStringLiteral("You sent a PAD at 2025-04-10 09:30:05, confirmation number [PAD-2024-9]."));
 
         const QString overview = QStringLiteral("T183-PAD is submitted successfully. Time: 2025-04-10 09:30:05");
-        QVERIFY(o.resultShown);
+        QVERIFY(o.shown);
         QCOMPARE(o.title, QStringLiteral("T183-PAD Filing Result"));
         QCOMPARE(o.overview, overview);
         QCOMPARE(o.details,
                  overview + " The confirmation number is PAD-2024-9 Filing services return these codes: 000");
-        QCOMPARE(o.link, fileLink(successLog()));
-        QCOMPARE(QString::fromUtf8(readAll(successLog())),
+        QCOMPARE(o.link, Bed::fileLink(m_bed.successLog()));
+        QCOMPARE(QString::fromUtf8(ReturnFixtures::bytesOf(m_bed.successLog())),
                  "Time: 2025-04-10 09:30:05 \nName: Anne Roy\nResult: " + overview
                      + "\nConfirmation: PAD-2024-9\nMsg: Agreement received.\n\n\n\n");
 
@@ -377,7 +290,7 @@ private Q_SLOTS:
     // record goes out, and the result dialog points at the result file.
     void padRefused()
     {
-        m_cra->setPadReply(padRefusedReply());
+        m_bed.cra().setPadReply(padRefusedReply());
         Form_Return *w = openReturn();
         QVERIFY(w);
         const Outcome o = file(w, kPad);
@@ -386,11 +299,11 @@ private Q_SLOTS:
         CTaxData_Form *pad = formOf(w, kPad);
         QCOMPARE(pad->value("confirmation").toString(), QString());
         QCOMPARE(pad->value("note").toString(), QString());
-        QVERIFY(!QFile::exists(successLog()));
+        QVERIFY(!QFile::exists(m_bed.successLog()));
         QCOMPARE(o.records.size(), 1);
         QCOMPARE(QUrlQuery(QString::fromUtf8(o.records[0].body)).queryItemValue("status"), QStringLiteral("30110"));
 
-        QVERIFY(o.resultShown);
+        QVERIFY(o.shown);
         QCOMPARE(o.title, QStringLiteral("T183-PAD Filing Result"));
         QCOMPARE(o.overview, QStringLiteral("Online Filing Error Occured"));
         // "T183-PAD submission failed. The error message is:\n" + the two
@@ -399,8 +312,8 @@ private Q_SLOTS:
         QCOMPARE(o.details, QStringLiteral("T183-PAD submission failed. The error message is: The account is closed. "
                                            "Call the bank. The error codes are [a,b]."));
         QCOMPARE(o.bottom, QStringLiteral("Check filing result file"));
-        QCOMPARE(o.link, fileLink(resultFile()));
-        QVERIFY(readAll(resultFile()).contains("<ResponseCode>b</ResponseCode>"));
+        QCOMPARE(o.link, Bed::fileLink(m_bed.resultFile()));
+        QVERIFY(ReturnFixtures::bytesOf(m_bed.resultFile()).contains("<ResponseCode>b</ResponseCode>"));
         QVERIFY(CMessageHook::shown().isEmpty());
     }
 
@@ -428,8 +341,8 @@ private Q_SLOTS:
         QVERIFY(!o.accepted);
         QVERIFY(o.cra.isEmpty());
         QVERIFY(o.records.isEmpty());
-        QVERIFY(!o.resultShown);
-        QVERIFY(!QFile::exists(successLog()));
+        QVERIFY(!o.shown);
+        QVERIFY(!QFile::exists(m_bed.successLog()));
         const QList<CMessageHook::Shown> shown = CMessageHook::shown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].title, QStringLiteral("Online Filing Failed"));

@@ -6,41 +6,27 @@
 // widgets.
 #include <QAbstractButton>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTextBrowser>
-#include <QTimer>
 #include <QUrlQuery>
 #include <QApplication>
 #include <QtTest>
-#include <functional>
-#include <memory>
 
 #include "AppServices.h"
-#include "CClock.h"
 #include "CFamilyTaxData.h"
 #include "CFormFilingDlg.h"
 #include "CMessageHook.h"
 #include "CT1AppConfig.h"
 #include "CertificationFlags.h"
 #include "CTaxData_Form.h"
-#include "CraFilingClient.h"
-#include "DlgFilingResult.h"
-#include "DlgFilingTerm.h"
 #include "FormTypes.h"
 #include "Form_Return.h"
 #include "IndividualTaxData.h"
-#include "QWebClient.h"
 #include "ReturnT1135Command.h"
-#include "StyledCheckBox.h"
-#include "support/FakeCraSoapServer.h"
+#include "support/CraFilingTestBed.h"
 #include "support/ReturnBuilder.h"
 #include "support/ReturnFixtures.h"
-#include "support/TestCertificates.h"
 #include "support/TestReturnHost.h"
-#include "support/TestTlsServer.h"
 
 namespace {
 const char *const kReturn = "jurisdiction 14\n"
@@ -53,56 +39,18 @@ const char *const kT1135 = "form 101\n"
                            "set firstName Anne\nset lastName Roy\nset sin 046454286\n"
                            "set address1 \"1 Main St\"\nset city Ottawa\nset province ON\nset postalCode \"K1A 0B1\"\n"
                            "set fundsAbroad 60000\nset realProperty 40000.01\n";
-
-// Runs drive on the next modal dialog of class T once it shows.
-template <typename T>
-void whenShown(std::function<void(T *)> drive)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, drive]() {
-        T *dlg = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dlg)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        drive(dlg);
-    });
-    timer->start();
-}
-
-QPushButton *button(QWidget *dlg, QDialogButtonBox::StandardButton which)
-{
-    return dlg->findChild<QDialogButtonBox *>("buttonBox")->button(which);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
+
+using Bed = CraFilingTestBed;
 
 class TestCraFilingT1135 : public QObject
 {
     Q_OBJECT
 
+    using ResultSeen = Bed::ResultSeen;
+
     CT1AppConfig m_config;
-    QTemporaryDir m_dir;
-    TestCertificates m_certs;
-    std::unique_ptr<FakeCraSoapServer> m_cra;
-    std::unique_ptr<TestTlsServer> m_quillon;
-    TestReturnHost *m_host = nullptr;
-
-    struct ResultSeen
-    {
-        bool shown = false;
-        QString title, overview, details, link;
-    };
-
-    QString runFolder() const { return m_dir.filePath("run"); }
-    QString successLog() const { return runFolder() + "/netfilelog.txt"; }
-    QString resultFile() const { return runFolder() + "/netfileresult.txt"; }
+    Bed m_bed;
 
     Form_Return *openReturn(const QString &text)
     {
@@ -110,7 +58,7 @@ class TestCraFilingT1135 : public QObject
         CFamilyTaxData *family = ReturnBuilder::build(text, &error);
         if (!family)
             qWarning() << error;
-        return family ? m_host->presentAReturn(nullptr, family) : nullptr;
+        return family ? m_bed.host().presentAReturn(nullptr, family) : nullptr;
     }
     static CTaxData_Form *t1135Of(Form_Return *w)
     {
@@ -120,72 +68,29 @@ class TestCraFilingT1135 : public QObject
     // Cancel), the result dialog read and closed.
     void driveFiling(bool agree, ResultSeen &seen)
     {
-        whenShown<CFormFilingDlg>([agree, &seen](CFormFilingDlg *filing) {
-            whenShown<DlgFilingTerm>([agree, &seen](DlgFilingTerm *terms) {
-                if (!agree) {
-                    button(terms, QDialogButtonBox::Cancel)->click();
-                    return;
-                }
-                whenShown<DlgFilingResult>([&seen](DlgFilingResult *result) {
-                    seen.shown = true;
-                    seen.title = result->windowTitle();
-                    seen.overview = result->findChild<QLabel *>("lblOverview")->text();
-                    seen.details = result->findChild<QTextBrowser *>("pteDetails")->toPlainText();
-                    seen.link = result->findChild<QLabel *>("lblLink")->text();
-                    button(result, QDialogButtonBox::Ok)->click();
-                });
-                terms->findChild<StyledCheckBox *>("fld_bAgree")->click();
-                button(terms, QDialogButtonBox::Ok)->click();
-            });
-            button(filing, QDialogButtonBox::Ok)->click();
+        Bed::whenShown<CFormFilingDlg>([agree, &seen](CFormFilingDlg *filing) {
+            Bed::answerTerms(agree, seen);
+            Bed::button(filing, QDialogButtonBox::Ok)->click();
         });
-    }
-    QList<TestTlsServer::Request> filingRecords() const
-    {
-        QList<TestTlsServer::Request> out;
-        for (const TestTlsServer::Request &r : m_quillon->requests())
-            if (r.path == "/api/filing")
-                out << r;
-        return out;
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(QDir().mkpath(runFolder()));
-        QVERIFY2(m_certs.make(m_dir.filePath("certs")), qPrintable(m_certs.error()));
-        qputenv(QWebClient::testCaVariable(), QFile::encodeName(m_certs.caCertPath()));
-        QWebClient::setTestMode(true);
-        m_cra = std::make_unique<FakeCraSoapServer>(m_certs.serverCertPath(), m_certs.serverKeyPath());
-        QVERIFY(m_cra->start());
-        m_quillon = std::make_unique<TestTlsServer>(m_certs.serverCertPath(), m_certs.serverKeyPath());
-        m_quillon->setAnswer(200, "{\"success\":true}", "application/json");
-        QVERIFY(m_quillon->startServer());
-        ReturnFixtures::startWindowTest(m_config, m_dir.path());
-        m_host = new TestReturnHost;
-        CraFilingClient::setDefaultRunFolder(runFolder());
-        CClock::setFixed(QDateTime(QDate(2025, 4, 10), QTime(9, 30, 5)));
+        QVERIFY2(m_bed.start(Bed::OwnRunFolder | Bed::DocumentService | Bed::ReturnHost, &m_config),
+                 qPrintable(m_bed.error()));
     }
     void cleanupTestCase()
     {
-        CClock::release();
-        delete m_host;
+        m_bed.stop();
         AppServices::setConfig(nullptr);
     }
     void init()
     {
-        ReturnFixtures::startWindowTest(m_config, m_dir.path());
-        m_config.NETFILESERVER = m_cra->host();
-        m_config.MODEDEBUG = false;
+        m_bed.prepareConfig(m_config);
+        m_config.NETFILESERVER = m_bed.cra().host();
         m_config.NetfileSoftwareCode = "097";
-        m_config.FilingReport = true;
-        m_config.QuillonServer = QStringLiteral("127.0.0.1:%1").arg(m_quillon->port());
-        m_config.QuillonEmail = "office@example.ca";
-        m_config.QuillonPswd = "pw";
-        m_cra->setT1135(FakeCraSoapServer::T1135::Accepted);
-        QFile::remove(successLog());
-        QFile::remove(resultFile());
+        m_bed.cra().setT1135(FakeCraSoapServer::T1135::Accepted);
     }
 
     // Accepted: status 1 with the confirmation number, one success-log
@@ -195,13 +100,13 @@ private Q_SLOTS:
     {
         Form_Return *w = openReturn(QString::fromLatin1(kReturn) + kT1135);
         QVERIFY(w);
-        const int craBefore = m_cra->requestCount();
-        const int recordsBefore = int(filingRecords().size());
+        const int craBefore = m_bed.cra().requestCount();
+        const int recordsBefore = int(m_bed.filingRecords().size());
         ResultSeen seen;
         driveFiling(true, seen);
         QCOMPARE(ReturnT1135Command::run(*w), 0);
 
-        const QList<TestTlsServer::Request> cra = m_cra->requests().mid(craBefore);
+        const QList<TestTlsServer::Request> cra = m_bed.cra().requests().mid(craBefore);
         QCOMPARE(cra.size(), 2);
         QVERIFY(cra[0].body.contains("<t1rq:TermsAndConditionsRequest/>"));
         QCOMPARE(cra[1].path, QByteArray("/ebci/efes/frrms/ws/services/FileFormService"));
@@ -213,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(t1135->value("filingStatus").toString(), QStringLiteral("1"));
         QCOMPARE(t1135->value("confirmation").toString(), QString::fromLatin1(FakeCraSoapServer::kConfirmation));
 
-        QCOMPARE(QString::fromUtf8(readAll(successLog())),
+        QCOMPARE(QString::fromUtf8(ReturnFixtures::bytesOf(m_bed.successLog())),
                  QStringLiteral("Time: 2025-04-10 09:30:05 \n"
                                 "Name: Anne Roy\n"
                                 "Result: T1135 is submitted successfully. Time: 2025-04-10 09:30:05\n"
@@ -225,10 +130,9 @@ private Q_SLOTS:
         QCOMPARE(seen.title, QStringLiteral("T1135 Web Service Result"));
         QCOMPARE(seen.overview, QStringLiteral("T1135 is submitted successfully. Time: 2025-04-10 09:30:05"));
         QVERIFY(seen.details.startsWith("Your T1135 information return has been received."));
-        QCOMPARE(seen.link, QStringLiteral("<a href=\"%1\">%2</a>")
-                                .arg(QUrl::fromLocalFile(successLog()).toString(QUrl::FullyEncoded), successLog()));
+        QCOMPARE(seen.link, Bed::fileLink(m_bed.successLog()));
 
-        const QList<TestTlsServer::Request> records = filingRecords().mid(recordsBefore);
+        const QList<TestTlsServer::Request> records = m_bed.filingRecords().mid(recordsBefore);
         QCOMPARE(records.size(), 1);
         const QUrlQuery fields(QString::fromUtf8(records[0].body));
         QCOMPARE(fields.queryItemValue("status"), QStringLiteral("30100"));
@@ -243,10 +147,10 @@ private Q_SLOTS:
     // filing result file.
     void refused()
     {
-        m_cra->setT1135(FakeCraSoapServer::T1135::Refused);
+        m_bed.cra().setT1135(FakeCraSoapServer::T1135::Refused);
         Form_Return *w = openReturn(QString::fromLatin1(kReturn) + kT1135);
         QVERIFY(w);
-        const int recordsBefore = int(filingRecords().size());
+        const int recordsBefore = int(m_bed.filingRecords().size());
         ResultSeen seen;
         driveFiling(true, seen);
         QCOMPARE(ReturnT1135Command::run(*w), 0);
@@ -257,11 +161,10 @@ private Q_SLOTS:
         QCOMPARE(t1135->value("filingStatus").toString(), QStringLiteral("-1"));
         QCOMPARE(seen.overview, overview);
         QVERIFY(seen.details.contains("The filer's S.I.N. <b>does not match</b> our records."));
-        QCOMPARE(seen.link, QStringLiteral("<a href=\"%1\">%2</a>")
-                                .arg(QUrl::fromLocalFile(resultFile()).toString(QUrl::FullyEncoded), resultFile()));
-        QVERIFY(!QFile::exists(successLog()));
-        QVERIFY(readAll(resultFile()).contains("<t1rsp:ErrorCode>103</t1rsp:ErrorCode>"));
-        const QList<TestTlsServer::Request> records = filingRecords().mid(recordsBefore);
+        QCOMPARE(seen.link, Bed::fileLink(m_bed.resultFile()));
+        QVERIFY(!QFile::exists(m_bed.successLog()));
+        QVERIFY(ReturnFixtures::bytesOf(m_bed.resultFile()).contains("<t1rsp:ErrorCode>103</t1rsp:ErrorCode>"));
+        const QList<TestTlsServer::Request> records = m_bed.filingRecords().mid(recordsBefore);
         QCOMPARE(records.size(), 1);
         QCOMPARE(QUrlQuery(QString::fromUtf8(records[0].body)).queryItemValue("status"), QStringLiteral("30110"));
     }
@@ -272,30 +175,30 @@ private Q_SLOTS:
     {
         Form_Return *w = openReturn(QString::fromLatin1(kReturn) + kT1135);
         QVERIFY(w);
-        const int craBefore = m_cra->requestCount();
-        const int recordsBefore = int(filingRecords().size());
+        const int craBefore = m_bed.cra().requestCount();
+        const int recordsBefore = int(m_bed.filingRecords().size());
         ResultSeen seen;
         driveFiling(false, seen);
         QCOMPARE(ReturnT1135Command::run(*w), 0);
-        QCOMPARE(m_cra->requestCount(), craBefore + 1);
+        QCOMPARE(m_bed.cra().requestCount(), craBefore + 1);
         QVERIFY(!seen.shown);
         QVERIFY(CMessageHook::shown().isEmpty());
         QCOMPARE(t1135Of(w)->value("filingStatus").toString(), QString());
-        QCOMPARE(int(filingRecords().size()), recordsBefore);
-        QVERIFY(!QFile::exists(successLog()));
+        QCOMPARE(int(m_bed.filingRecords().size()), recordsBefore);
+        QVERIFY(!QFile::exists(m_bed.successLog()));
     }
 
     // The terms cannot be fetched: "Msg: ...; Code: ..." and nothing more.
     void termsUnreadable()
     {
-        m_cra->setTerms(FakeCraSoapServer::Terms::NotXml);
+        m_bed.cra().setTerms(FakeCraSoapServer::Terms::NotXml);
         Form_Return *w = openReturn(QString::fromLatin1(kReturn) + kT1135);
         QVERIFY(w);
-        const int craBefore = m_cra->requestCount();
-        whenShown<CFormFilingDlg>([](CFormFilingDlg *filing) { button(filing, QDialogButtonBox::Ok)->click(); });
+        const int craBefore = m_bed.cra().requestCount();
+        Bed::whenShown<CFormFilingDlg>([](CFormFilingDlg *filing) { Bed::button(filing, QDialogButtonBox::Ok)->click(); });
         QCOMPARE(ReturnT1135Command::run(*w), 0);
-        m_cra->setTerms(FakeCraSoapServer::Terms::WithLink);
-        QCOMPARE(m_cra->requestCount(), craBefore + 1);
+        m_bed.cra().setTerms(FakeCraSoapServer::Terms::WithLink);
+        QCOMPARE(m_bed.cra().requestCount(), craBefore + 1);
         QCOMPARE(CMessageHook::lastText(),
                  QStringLiteral("Msg: unknown response error parses Netfile Term failed.\n; Code: 51."));
         QCOMPARE(t1135Of(w)->value("filingStatus").toString(), QString());
@@ -306,11 +209,11 @@ private Q_SLOTS:
     {
         Form_Return *w = openReturn(QString::fromLatin1(kReturn) + kT1135);
         QVERIFY(w);
-        const int craBefore = m_cra->requestCount();
+        const int craBefore = m_bed.cra().requestCount();
         bool closedRejected = false;
-        whenShown<CFormFilingDlg>([&closedRejected](CFormFilingDlg *filing) {
+        Bed::whenShown<CFormFilingDlg>([&closedRejected](CFormFilingDlg *filing) {
             QCOMPARE(filing->windowTitle(), QStringLiteral("Submit T1135"));
-            QCOMPARE(button(filing, QDialogButtonBox::Ok)->text(), QStringLiteral("Submit T1135"));
+            QCOMPARE(Bed::button(filing, QDialogButtonBox::Ok)->text(), QStringLiteral("Submit T1135"));
             QCOMPARE(filing->findChild<QLabel *>("lbl1")->text(), QStringLiteral("File T1135 Online"));
             QCOMPARE(filing->findChild<QLabel *>("lbl2")->text(),
                      QStringLiteral("This filing is for <b>Anne Roy (046454286)</b>"));
@@ -319,7 +222,7 @@ private Q_SLOTS:
         });
         QCOMPARE(ReturnT1135Command::run(*w), 0);
         QVERIFY(closedRejected);
-        QCOMPARE(m_cra->requestCount(), craBefore);
+        QCOMPARE(m_bed.cra().requestCount(), craBefore);
     }
 
     // The command's own refusals: no T1135, and a T1135 with findings (its
@@ -328,7 +231,7 @@ private Q_SLOTS:
     {
         Form_Return *w = openReturn(QString::fromLatin1(kReturn));
         QVERIFY(w);
-        const int craBefore = m_cra->requestCount();
+        const int craBefore = m_bed.cra().requestCount();
         QCOMPARE(ReturnT1135Command::run(*w), 111);
         QCOMPARE(CMessageHook::lastText(), ReturnT1135Command::noT1135Text());
 
@@ -349,7 +252,7 @@ private Q_SLOTS:
         QCOMPARE(CMessageHook::shown().size(), 1);
         QCOMPARE(CMessageHook::shown()[0].title, QStringLiteral("Corvella pre-certified version"));
         QVERIFY(CMessageHook::shown()[0].text.contains("/faq/index.php?action=artikel&cat=6&id=16&artlang=en"));
-        QCOMPARE(m_cra->requestCount(), craBefore);
+        QCOMPARE(m_bed.cra().requestCount(), craBefore);
     }
 
     // Test mode asks for the test case first; a number goes into the
@@ -368,17 +271,17 @@ private Q_SLOTS:
         m_config.MODEDEBUG = true;
         Form_Return *w = openReturn(QString::fromLatin1(kReturn) + kT1135);
         QVERIFY(w);
-        const int craBefore = m_cra->requestCount();
+        const int craBefore = m_bed.cra().requestCount();
         CMessageHook::pushInput(answer);
         ResultSeen seen;
         driveFiling(true, seen);
         QCOMPARE(ReturnT1135Command::run(*w), 0);
         QCOMPARE(CMessageHook::shown().value(0).title, QStringLiteral("test ID"));
-        const QList<TestTlsServer::Request> cra = m_cra->requests().mid(craBefore);
+        const QList<TestTlsServer::Request> cra = m_bed.cra().requests().mid(craBefore);
         QCOMPARE(cra.size(), 2);
         QCOMPARE(cra[1].body.contains("<comm:TestCaseIdentifier>7</comm:TestCaseIdentifier>"), inEnvelope);
         QVERIFY(seen.link.contains("netfileresult") == false);
-        QVERIFY(QFile::exists(runFolder() + "/netfileresult.ws"));
+        QVERIFY(QFile::exists(m_bed.runFolder() + "/netfileresult.ws"));
     }
 };
 

@@ -9,30 +9,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QWizard>
 #include <QtTest>
-#include <functional>
 #include <memory>
 
 #include "AppServices.h"
-#include "CClock.h"
 #include "CFamilyTaxData.h"
 #include "CMessageHook.h"
 #include "CNetfileResultDlg.h"
 #include "CT1AppConfig.h"
-#include "CraFilingClient.h"
 #include "DlgFilingResult.h"
-#include "DlgFilingTerm.h"
-#include "QWebClient.h"
-#include "StyledCheckBox.h"
 #include "WizardBase.h"
-#include "support/FakeCraSoapServer.h"
+#include "support/CraFilingTestBed.h"
 #include "support/ReturnBuilder.h"
 #include "support/ReturnFixtures.h"
-#include "support/TestCertificates.h"
 
 namespace {
 const char *const kReturn = "jurisdiction 14\n"
@@ -66,91 +57,25 @@ QByteArray efileRefusedReply(const char *code)
              "</t1rsp:ProcessingError>\n</t1rsp:FileReturnResponse>\n"
            + kEfileEnd);
 }
-
-// Runs drive on the next modal dialog of class T once it shows.
-template <typename T>
-void whenShown(std::function<void(T *)> drive)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, drive]() {
-        T *dlg = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dlg)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        drive(dlg);
-    });
-    timer->start();
-}
-
-QPushButton *button(QWidget *dlg, QDialogButtonBox::StandardButton which)
-{
-    return dlg->findChild<QDialogButtonBox *>("buttonBox")->button(which);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-struct ResultSeen
-{
-    bool shown = false;
-    QString title, overview, details, bottom, link;
-};
-
-void readResult(DlgFilingResult *result, ResultSeen &seen)
-{
-    seen.shown = true;
-    seen.title = result->windowTitle();
-    seen.overview = result->findChild<QLabel *>("lblOverview")->text();
-    seen.details = result->findChild<QTextBrowser *>("pteDetails")->toPlainText();
-    seen.bottom = result->findChild<QLabel *>("lblBottom")->text();
-    seen.link = result->findChild<QLabel *>("lblLink")->text();
-    button(result, QDialogButtonBox::Ok)->click();
-}
-
-// The terms answered (ticked and OK, or Cancel); then the result dialog
-// read and closed.
-void answerTerms(bool agree, ResultSeen &seen)
-{
-    whenShown<DlgFilingTerm>([agree, &seen](DlgFilingTerm *terms) {
-        if (!agree) {
-            button(terms, QDialogButtonBox::Cancel)->click();
-            return;
-        }
-        whenShown<DlgFilingResult>([&seen](DlgFilingResult *result) { readResult(result, seen); });
-        terms->findChild<StyledCheckBox *>("fld_bAgree")->click();
-        button(terms, QDialogButtonBox::Ok)->click();
-    });
-}
-
-QString fileLink(const QString &path)
-{
-    return QStringLiteral("<a href=\"%1\">%2</a>").arg(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded), path);
-}
 } // namespace
+
+using Bed = CraFilingTestBed;
 
 class TestNetfileResultDlg : public QObject
 {
     Q_OBJECT
 
+    using ResultSeen = Bed::ResultSeen;
+
     CT1AppConfig m_config;
-    QTemporaryDir m_dir;
-    TestCertificates m_certs;
-    std::unique_ptr<FakeCraSoapServer> m_cra;
+    Bed m_bed;
     std::unique_ptr<CFamilyTaxData> m_family;
     CString m_xml;
 
-    QString runFolder() const { return m_dir.filePath("run"); }
-    QString successLog() const { return runFolder() + "/netfilelog.txt"; }
-    QString resultFile() const { return runFolder() + "/netfileresult.txt"; }
     QList<TestTlsServer::Request> t1Requests(int from) const
     {
         QList<TestTlsServer::Request> out;
-        for (const TestTlsServer::Request &r : m_cra->requests().mid(from))
+        for (const TestTlsServer::Request &r : m_bed.cra().requests().mid(from))
             if (r.body.contains("<t1:T1Return>"))
                 out << r;
         return out;
@@ -165,35 +90,24 @@ class TestNetfileResultDlg : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(QDir().mkpath(runFolder()));
-        QVERIFY2(m_certs.make(m_dir.filePath("certs")), qPrintable(m_certs.error()));
-        qputenv(QWebClient::testCaVariable(), QFile::encodeName(m_certs.caCertPath()));
-        QWebClient::setTestMode(true);
-        m_cra = std::make_unique<FakeCraSoapServer>(m_certs.serverCertPath(), m_certs.serverKeyPath());
-        QVERIFY(m_cra->start());
-        CraFilingClient::setDefaultRunFolder(runFolder());
-        CClock::setFixed(QDateTime(QDate(2025, 4, 10), QTime(9, 30, 5)));
+        QVERIFY2(m_bed.start(Bed::OwnRunFolder), qPrintable(m_bed.error()));
     }
     void cleanupTestCase()
     {
-        CClock::release();
+        m_bed.stop();
         AppServices::setConfig(nullptr);
     }
     void init()
     {
-        ReturnFixtures::startWindowTest(m_config, m_dir.path());
-        m_config.NETFILESERVER = m_cra->host();
-        m_config.EOLSERVER = m_cra->host();
-        m_config.MODEDEBUG = false;
+        m_bed.prepareConfig(m_config);
+        m_config.NETFILESERVER = m_bed.cra().host();
+        m_config.EOLSERVER = m_bed.cra().host();
         m_config.NetfileSoftwareCode = "097";
         m_config.BusinessEFileNum = "V9876";
         m_config.BusinessEFilePassword = "pw1";
-        m_cra->setNetfileT1Reply(QByteArray());
-        m_cra->setEfileReply(QByteArray());
+        m_bed.cra().setNetfileT1Reply(QByteArray());
+        m_bed.cra().setEfileReply(QByteArray());
         m_xml = QString::fromLatin1(kXml);
-        QFile::remove(successLog());
-        QFile::remove(resultFile());
         useReturn();
     }
 
@@ -219,20 +133,20 @@ private Q_SLOTS:
         QFETCH(QString, heading);
         QFETCH(QString, ok);
         QFETCH(QString, onlyFor);
-        const int before = m_cra->requestCount();
+        const int before = m_bed.cra().requestCount();
         CNetfileResultDlg dlg(mode, m_family.get(), 0, m_xml, nullptr);
         dlg.SetStringInfo("Refund: $120.00", "Anne Roy");
         QString seenHeading, seenOk, seenOnlyFor, seenStatus;
         bool testcaseShown = true;
-        whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
+        Bed::whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
             seenHeading = d->findChild<QLabel *>("lblResult")->text();
-            seenOk = button(d, QDialogButtonBox::Ok)->text();
+            seenOk = Bed::button(d, QDialogButtonBox::Ok)->text();
             seenOnlyFor = d->findChild<QLabel *>("lblMsg1")->text();
             seenStatus = d->findChild<QLabel *>("lblResult_2")->text();
             testcaseShown = d->findChild<QLineEdit *>("edtTestcase")->isVisible();
             if (qEnvironmentVariableIsSet("CORVELLA_SCREENSHOT_DIR") && d->windowTitle().startsWith("NetFile"))
                 d->grab().save(QDir(qEnvironmentVariable("CORVELLA_SCREENSHOT_DIR")).filePath("netfile_dialog.png"));
-            button(d, QDialogButtonBox::Cancel)->click();
+            Bed::button(d, QDialogButtonBox::Cancel)->click();
         });
         QCOMPARE(dlg.exec(), 0);
         QCOMPARE(dlg.windowTitle(), title);
@@ -241,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(seenOnlyFor, onlyFor);
         QCOMPARE(seenStatus, QStringLiteral("Refund: $120.00"));
         QVERIFY(!testcaseShown);
-        QCOMPARE(m_cra->requestCount(), before);
+        QCOMPARE(m_bed.cra().requestCount(), before);
         QVERIFY(!dlg.isAccepted());
         QVERIFY(!dlg.isAnswered());
         QVERIFY(dlg.resultText().isEmpty());
@@ -265,27 +179,27 @@ private Q_SLOTS:
         QFETCH(bool, wizard);
         if (!email.isEmpty())
             useReturn(QStringLiteral("set email %1\n").arg(email));
-        const int before = m_cra->requestCount();
+        const int before = m_bed.cra().requestCount();
         CNetfileResultDlg dlg(2, m_family.get(), 0, m_xml, nullptr);
         dlg.SetStringInfo("Balance: $0.00", "Anne Roy");
         ResultSeen seen;
         bool wizardShown = false;
         QString wizardTitle;
         bool accountRow = false;
-        whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
-            answerTerms(true, seen);
+        Bed::whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
+            Bed::answerTerms(true, seen);
             if (wizard)
-                whenShown<WizardBase>([&](WizardBase *w) {
+                Bed::whenShown<WizardBase>([&](WizardBase *w) {
                     wizardShown = true;
                     wizardTitle = w->windowTitle();
                     accountRow = w->currentPage()->findChild<QLabel *>("line1_myaccount")->isVisible();
                     w->button(QWizard::FinishButton)->click();
                 });
-            button(d, QDialogButtonBox::Ok)->click();
+            Bed::button(d, QDialogButtonBox::Ok)->click();
         });
         QCOMPARE(dlg.exec(), 0);
 
-        const QList<TestTlsServer::Request> cra = m_cra->requests().mid(before);
+        const QList<TestTlsServer::Request> cra = m_bed.cra().requests().mid(before);
         QCOMPARE(cra.size(), 2);
         QVERIFY(cra[0].body.contains("<t1rq:TermsAndConditionsRequest/>"));
         QCOMPARE(cra[1].path, QByteArray("/ebci/pfno/ws/services/FileReturnService"));
@@ -300,8 +214,8 @@ private Q_SLOTS:
         QCOMPARE(seen.overview, QStringLiteral("Netfile is submitted successfully. The confirmation code is "
                                                "[NF24-771].\nResult code is [0]\nTime: 2025-04-10 09:30:05"));
         QCOMPARE(seen.bottom, QStringLiteral("Check filing log file"));
-        QCOMPARE(seen.link, fileLink(successLog()));
-        QCOMPARE(QString::fromUtf8(readAll(successLog())),
+        QCOMPARE(seen.link, Bed::fileLink(m_bed.successLog()));
+        QCOMPARE(QString::fromUtf8(ReturnFixtures::bytesOf(m_bed.successLog())),
                  QStringLiteral("Time: 2025-04-10 09:30:05 \n"
                                 "Name: Anne Roy\n"
                                 "Result: Balance: $0.00\n"
@@ -328,20 +242,20 @@ private Q_SLOTS:
         QFETCH(bool, testMode);
         QFETCH(bool, sent);
         m_config.MODEDEBUG = testMode;
-        const int before = m_cra->requestCount();
+        const int before = m_bed.cra().requestCount();
         CNetfileResultDlg dlg(2, m_family.get(), 0, m_xml, nullptr);
         ResultSeen seen;
         bool fieldShown = false;
-        whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
+        Bed::whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
             auto *edit = d->findChild<QLineEdit *>("edtTestcase");
             fieldShown = edit->isVisible();
             edit->setText(QStringLiteral("7"));
-            answerTerms(true, seen);
-            button(d, QDialogButtonBox::Ok)->click();
+            Bed::answerTerms(true, seen);
+            Bed::button(d, QDialogButtonBox::Ok)->click();
         });
         dlg.exec();
         QCOMPARE(fieldShown, testMode);
-        const QList<TestTlsServer::Request> cra = m_cra->requests().mid(before);
+        const QList<TestTlsServer::Request> cra = m_bed.cra().requests().mid(before);
         QCOMPARE(cra.size(), 2);
         QCOMPARE(cra[1].body.contains("<comm:TestCaseIdentifier>7</comm:TestCaseIdentifier>"), sent);
         QVERIFY(dlg.isAccepted());
@@ -352,13 +266,13 @@ private Q_SLOTS:
     // accepted and an empty result text; no success log.
     void netfileRefused()
     {
-        m_cra->setNetfileT1Reply(FakeCraSoapServer::netfileT1RefusedReply());
+        m_bed.cra().setNetfileT1Reply(FakeCraSoapServer::netfileT1RefusedReply());
         CNetfileResultDlg dlg(2, m_family.get(), 0, m_xml, nullptr);
         dlg.SetStringInfo("Balance: $0.00", "Anne Roy");
         ResultSeen seen;
-        whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
-            answerTerms(true, seen);
-            button(d, QDialogButtonBox::Ok)->click();
+        Bed::whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
+            Bed::answerTerms(true, seen);
+            Bed::button(d, QDialogButtonBox::Ok)->click();
         });
         dlg.exec();
         QVERIFY(!dlg.isAccepted());
@@ -368,23 +282,23 @@ private Q_SLOTS:
         QVERIFY(seen.details.contains("Your return cannot be accepted."));
         QVERIFY(seen.details.contains("Error code: (214)"));
         QCOMPARE(seen.bottom, QStringLiteral("Check filing result file"));
-        QCOMPARE(seen.link, fileLink(resultFile()));
-        QVERIFY(!QFile::exists(successLog()));
+        QCOMPARE(seen.link, Bed::fileLink(m_bed.resultFile()));
+        QVERIFY(!QFile::exists(m_bed.successLog()));
     }
 
     // Terms declined: the terms request only, no result dialog, nothing
     // in the result fields.
     void netfileTermsDeclined()
     {
-        const int before = m_cra->requestCount();
+        const int before = m_bed.cra().requestCount();
         CNetfileResultDlg dlg(2, m_family.get(), 0, m_xml, nullptr);
         ResultSeen seen;
-        whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
-            answerTerms(false, seen);
-            button(d, QDialogButtonBox::Ok)->click();
+        Bed::whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
+            Bed::answerTerms(false, seen);
+            Bed::button(d, QDialogButtonBox::Ok)->click();
         });
         dlg.exec();
-        QCOMPARE(m_cra->requestCount(), before + 1);
+        QCOMPARE(m_bed.cra().requestCount(), before + 1);
         QVERIFY(!seen.shown);
         QVERIFY(!dlg.isAccepted());
         QVERIFY(!dlg.isAnswered());
@@ -397,20 +311,20 @@ private Q_SLOTS:
     void netfileNotComposed()
     {
         m_xml = QStringLiteral("<t1:T1Summary/>");
-        const int before = m_cra->requestCount();
+        const int before = m_bed.cra().requestCount();
         CNetfileResultDlg dlg(2, m_family.get(), 0, m_xml, nullptr);
         ResultSeen seen;
-        whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
-            answerTerms(true, seen);
-            button(d, QDialogButtonBox::Ok)->click();
+        Bed::whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
+            Bed::answerTerms(true, seen);
+            Bed::button(d, QDialogButtonBox::Ok)->click();
         });
         dlg.exec();
-        QCOMPARE(m_cra->requestCount(), before + 1); // the terms only
+        QCOMPARE(m_bed.cra().requestCount(), before + 1); // the terms only
         QCOMPARE(seen.title, QStringLiteral("Netfile Filing Result"));
         QCOMPARE(seen.overview, QStringLiteral("NetFile Filing Failed"));
         QCOMPARE(seen.details, QStringLiteral("Msg: compose NetFile failed; Code: -10."));
         QCOMPARE(seen.bottom, QStringLiteral("Check filing result file"));
-        QCOMPARE(seen.link, fileLink(resultFile()));
+        QCOMPARE(seen.link, Bed::fileLink(m_bed.resultFile()));
         QVERIFY(!dlg.isAccepted());
         QVERIFY(!dlg.isAnswered());
         QVERIFY(dlg.resultText().isEmpty());
@@ -420,8 +334,8 @@ private Q_SLOTS:
     // nothing and leaves the dialog open; one T1 request in all.
     void secondOkWhileRunning()
     {
-        const int before = m_cra->requestCount();
-        m_cra->holdT1();
+        const int before = m_bed.cra().requestCount();
+        m_bed.cra().holdT1();
         CNetfileResultDlg dlg(2, m_family.get(), 0, m_xml, nullptr);
         ResultSeen seen;
         bool openAfterSecondOk = false;
@@ -432,19 +346,19 @@ private Q_SLOTS:
                 return;
             poll->stop();
             poll->deleteLater();
-            button(&dlg, QDialogButtonBox::Ok)->click();
+            Bed::button(&dlg, QDialogButtonBox::Ok)->click();
             openAfterSecondOk = dlg.isVisible();
-            m_cra->releaseT1();
+            m_bed.cra().releaseT1();
         });
-        whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
-            answerTerms(true, seen);
+        Bed::whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
+            Bed::answerTerms(true, seen);
             poll->start();
-            button(d, QDialogButtonBox::Ok)->click();
+            Bed::button(d, QDialogButtonBox::Ok)->click();
         });
         dlg.exec();
         QVERIFY(openAfterSecondOk);
         QCOMPARE(t1Requests(before).size(), 1);
-        QCOMPARE(m_cra->requestCount(), before + 2);
+        QCOMPARE(m_bed.cra().requestCount(), before + 2);
         QVERIFY(dlg.isAccepted());
         QVERIFY(seen.shown);
     }
@@ -464,11 +378,11 @@ private Q_SLOTS:
         QFETCH(QString, password);
         m_config.BusinessEFileNum = number;
         m_config.BusinessEFilePassword = password;
-        const int before = m_cra->requestCount();
+        const int before = m_bed.cra().requestCount();
         CNetfileResultDlg dlg(1, m_family.get(), 0, m_xml, nullptr);
-        whenShown<CNetfileResultDlg>([](CNetfileResultDlg *d) { button(d, QDialogButtonBox::Ok)->click(); });
+        Bed::whenShown<CNetfileResultDlg>([](CNetfileResultDlg *d) { Bed::button(d, QDialogButtonBox::Ok)->click(); });
         dlg.exec();
-        QCOMPARE(m_cra->requestCount(), before);
+        QCOMPARE(m_bed.cra().requestCount(), before);
         QCOMPARE(CMessageHook::lastText(),
                  QStringLiteral("Please enter EFiler ID/password and RepID into preference from menu Start | Preference."));
         QVERIFY(!dlg.isAccepted());
@@ -497,8 +411,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, cv);
         QFETCH(QString, notice);
         useReturn(kT183);
-        m_cra->setEfileReply(efileAcceptedReply(cv.constData()));
-        const int before = m_cra->requestCount();
+        m_bed.cra().setEfileReply(efileAcceptedReply(cv.constData()));
+        const int before = m_bed.cra().requestCount();
         CNetfileResultDlg dlg(1, m_family.get(), 0, m_xml, nullptr);
         dlg.SetStringInfo("Balance: $0.00", "Anne Roy");
         QList<QStringList> records;
@@ -507,12 +421,12 @@ private Q_SLOTS:
             return 7;
         });
         ResultSeen seen;
-        whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
-            whenShown<DlgFilingResult>([&seen](DlgFilingResult *r) { readResult(r, seen); });
-            button(d, QDialogButtonBox::Ok)->click();
+        Bed::whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
+            Bed::whenShown<DlgFilingResult>([&seen](DlgFilingResult *r) { Bed::readResult(r, seen); });
+            Bed::button(d, QDialogButtonBox::Ok)->click();
         });
         dlg.exec();
-        const QList<TestTlsServer::Request> cra = m_cra->requests().mid(before);
+        const QList<TestTlsServer::Request> cra = m_bed.cra().requests().mid(before);
         QCOMPARE(cra.size(), 1);
         QCOMPARE(cra[0].path, QByteArray("/ebci/pfeo/ws/services/FileReturnService"));
         QVERIFY(cra[0].body.contains(kXml));
@@ -526,8 +440,8 @@ private Q_SLOTS:
         QCOMPARE(seen.overview, QStringLiteral("Efile is submitted successfully. Result code is [0]. The "
                                                "confirmation number is [E2024-5521].\n2025-04-10 09:30:05"));
         QCOMPARE(seen.bottom, QStringLiteral("Check filing log file (7)"));
-        QCOMPARE(seen.link, fileLink(successLog()));
-        QVERIFY(readAll(successLog()).contains("Confirmation: E2024-5521\n"));
+        QCOMPARE(seen.link, Bed::fileLink(m_bed.successLog()));
+        QVERIFY(ReturnFixtures::bytesOf(m_bed.successLog()).contains("Confirmation: E2024-5521\n"));
     }
 
     // EFILE refused: a result code beginning with "184" lists the clue
@@ -555,7 +469,7 @@ private Q_SLOTS:
         QFETCH(QString, overview);
         QFETCH(QString, result);
         useReturn(kT183);
-        m_cra->setEfileReply(efileRefusedReply(code.constData()));
+        m_bed.cra().setEfileReply(efileRefusedReply(code.constData()));
         CNetfileResultDlg dlg(1, m_family.get(), 0, m_xml, nullptr);
         dlg.SetStringInfo("Balance: $0.00", "Anne Roy");
         QList<QStringList> records;
@@ -564,9 +478,9 @@ private Q_SLOTS:
             return -1;
         });
         ResultSeen seen;
-        whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
-            whenShown<DlgFilingResult>([&seen](DlgFilingResult *r) { readResult(r, seen); });
-            button(d, QDialogButtonBox::Ok)->click();
+        Bed::whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
+            Bed::whenShown<DlgFilingResult>([&seen](DlgFilingResult *r) { Bed::readResult(r, seen); });
+            Bed::button(d, QDialogButtonBox::Ok)->click();
         });
         dlg.exec();
         QVERIFY(!dlg.isAccepted());
@@ -574,10 +488,10 @@ private Q_SLOTS:
         QCOMPARE(seen.overview, overview);
         QVERIFY(seen.details.contains("The return has errors."));
         QCOMPARE(seen.bottom, QStringLiteral("Check filing log file (-1)"));
-        QCOMPARE(seen.link, fileLink(resultFile()));
+        QCOMPARE(seen.link, Bed::fileLink(m_bed.resultFile()));
         QCOMPARE(records.size(), 1);
         QCOMPARE(records[0], (QStringList{"1", "0", result, overview}));
-        QVERIFY(!QFile::exists(successLog()));
+        QVERIFY(!QFile::exists(m_bed.successLog()));
     }
 };
 

@@ -15,12 +15,9 @@
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QWizard>
 #include <QtTest>
 #include <functional>
-#include <memory>
 
 #include "CClock.h"
 #include "CFamilyTaxData.h"
@@ -36,16 +33,14 @@
 #include "Form_Return.h"
 #include "IndividualTaxData.h"
 #include "PpgSignupEmail_tab1.h"
-#include "QWebClient.h"
 #include "ReturnT1135Command.h"
 #include "ReturnT1NetfileCommand.h"
 #include "StyledCheckBox.h"
 #include "TabWndApp.h"
 #include "WizardBase.h"
-#include "support/FakeCraSoapServer.h"
+#include "support/CraFilingTestBed.h"
 #include "support/ReturnBuilder.h"
 #include "support/ReturnFixtures.h"
-#include "support/TestCertificates.h"
 #include "support/TestReturnHost.h"
 
 using Cmd = ReturnT1NetfileCommand;
@@ -59,22 +54,12 @@ QObject *g_timers = nullptr;
 template <typename T>
 void whenShown(std::function<void(T *)> drive)
 {
-    auto *timer = new QTimer(g_timers);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, drive]() {
-        T *dlg = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dlg)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        drive(dlg);
-    });
-    timer->start();
+    CraFilingTestBed::whenShown<T>(drive, g_timers);
 }
 
 QPushButton *button(QWidget *dlg, QDialogButtonBox::StandardButton which)
 {
-    return dlg->findChild<QDialogButtonBox *>("buttonBox")->button(which);
+    return CraFilingTestBed::button(dlg, which);
 }
 
 // The sign-up page answered (0 sign up, 1 decline) and finished, or the
@@ -141,10 +126,7 @@ class TestT1NetfileCommand : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    TestCertificates m_certs;
-    std::unique_ptr<FakeCraSoapServer> m_cra;
-    std::unique_ptr<TestReturnHost> m_host;
+    CraFilingTestBed m_bed;
 
     CT1AppConfig &config() { return TabWndApp::getMainApp()->getConfig(); }
     QString runFolder() { return TabWndApp::getMainApp()->getRunFolder(); }
@@ -152,7 +134,7 @@ class TestT1NetfileCommand : public QObject
     int t1Requests(int from) const
     {
         int n = 0;
-        for (const TestTlsServer::Request &r : m_cra->requests().mid(from))
+        for (const TestTlsServer::Request &r : m_bed.cra().requests().mid(from))
             n += r.body.contains("<t1:T1Return") ? 1 : 0;
         return n;
     }
@@ -198,42 +180,36 @@ class TestT1NetfileCommand : public QObject
             return nullptr;
         }
         if (saveAs.isEmpty())
-            return m_host->presentAReturn(nullptr, family);
-        return ReturnFixtures::openSaved(*m_host, family, saveAs);
+            return m_bed.host().presentAReturn(nullptr, family);
+        return ReturnFixtures::openSaved(m_bed.host(), family, saveAs);
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY2(m_certs.make(m_dir.filePath("certs")), qPrintable(m_certs.error()));
-        qputenv(QWebClient::testCaVariable(), QFile::encodeName(m_certs.caCertPath()));
         CMessageHook::setMode(CMessageHook::Scripted);
         QCOMPARE(TabWndApp::getMainApp()->initApp(), 0);
-        QWebClient::setTestMode(true);
-        m_cra = std::make_unique<FakeCraSoapServer>(m_certs.serverCertPath(), m_certs.serverKeyPath());
-        QVERIFY(m_cra->start());
         QApplication::setQuitOnLastWindowClosed(false);
-        m_host = std::make_unique<TestReturnHost>();
-        CClock::setFixed(QDateTime(QDate(2025, 4, 10), QTime(9, 30, 5)));
+        // After the start-up, which sets the web client's mode from the
+        // settings.
+        QVERIFY2(m_bed.start(CraFilingTestBed::ReturnHost), qPrintable(m_bed.error()));
     }
     void cleanupTestCase()
     {
-        m_host.reset();
-        CClock::release();
+        m_bed.stop();
     }
     void init()
     {
         CT1AppConfig &c = config();
-        c.RetPath = m_dir.path();
+        c.RetPath = m_bed.path();
         c.SaveBackup = 1;
         c.MODEDEBUG = true;
         c.NoWarningMsg = false;
         c.FilingReport = false;
-        c.NETFILESERVER = m_cra->host();
+        c.NETFILESERVER = m_bed.cra().host();
         c.NetfileSoftwareCode = "097";
         c.NetfileSoftwareDate = "2024-11-30";
-        m_cra->setNetfileT1Reply(QByteArray());
+        m_bed.cra().setNetfileT1Reply(QByteArray());
         CMessageHook::clearScript();
         CMessageHook::clearShown();
         clearHistory();
@@ -251,10 +227,10 @@ private Q_SLOTS:
     // message) under the taxpayer's register entry, and the ".ws" copy gone.
     void acceptedIsSavedAndRecorded()
     {
-        const QString path = m_dir.filePath("clean.r24");
+        const QString path = m_bed.filePath("clean.r24");
         Form_Return *w = openClean(QString(), path);
         QVERIFY(w);
-        const int before = m_cra->requestCount();
+        const int before = m_bed.cra().requestCount();
         bool wizardShown = false;
         answerSignup(1, &wizardShown);
         CMessageHook::pushAnswer(QMessageBox::Yes); // the multi-year question
@@ -282,7 +258,7 @@ private Q_SLOTS:
             confirmation += QByteArray(1, '\0') + c;
         QVERIFY(fileAfter.contains(confirmation));
         QVERIFY(!fileBefore.contains(confirmation));
-        QVERIFY(ReturnFixtures::bytesOf(m_dir.filePath("clean_backup.r24")).contains(confirmation));
+        QVERIFY(ReturnFixtures::bytesOf(m_bed.filePath("clean_backup.r24")).contains(confirmation));
 
         const QString status = family->GetReturnStatusString(0);
         QVERIFY(!status.isEmpty());
@@ -310,15 +286,15 @@ private Q_SLOTS:
         QFETCH(int, how);
         QFETCH(bool, noServer);
         QFETCH(bool, refused);
-        const QString path = m_dir.filePath("kept.r24");
+        const QString path = m_bed.filePath("kept.r24");
         Form_Return *w = openClean(QStringLiteral("set confirmationNumber OLD-7\n"), path);
         QVERIFY(w);
         const QByteArray fileBefore = ReturnFixtures::bytesOf(path);
         if (noServer)
             config().NETFILESERVER = "127.0.0.1:1";
         if (refused)
-            m_cra->setNetfileT1Reply(FakeCraSoapServer::netfileT1RefusedReply());
-        const int before = m_cra->requestCount();
+            m_bed.cra().setNetfileT1Reply(FakeCraSoapServer::netfileT1RefusedReply());
+        const int before = m_bed.cra().requestCount();
         answerSignup(1);
         CMessageHook::pushAnswer(QMessageBox::No);
         if (noServer) {
@@ -418,7 +394,7 @@ private Q_SLOTS:
         QCOMPARE(shownTexts(), QStringList{Cmd::enterEmailText()});
 
         CMessageHook::clearShown();
-        w = openClean(QStringLiteral("set email ada@example.ca\n"), m_dir.filePath("email.r24"));
+        w = openClean(QStringLiteral("set email ada@example.ca\n"), m_bed.filePath("email.r24"));
         QVERIFY(w);
         bool wizardShown = false;
         answerSignup(1, &wizardShown);
@@ -444,7 +420,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, noWarnings);
         config().NoWarningMsg = noWarnings;
-        Form_Return *w = openClean(QStringLiteral("set amendedFlag 1\n"), m_dir.filePath("refile.r24"));
+        Form_Return *w = openClean(QStringLiteral("set amendedFlag 1\n"), m_bed.filePath("refile.r24"));
         QVERIFY(w);
         if (noWarnings) {
             // The notice is the only question: No stops.
@@ -490,15 +466,15 @@ private Q_SLOTS:
         Form_Return *w = openClean();
         QVERIFY(w);
         QVERIFY(!w->hasFileToSave());
-        const int before = m_cra->requestCount();
+        const int before = m_bed.cra().requestCount();
         answerSignup(1);
         CMessageHook::pushAnswer(QMessageBox::No);
         CMessageHook::pushInput(QString(), false);
         QCOMPARE(Cmd::run(*w), Cmd::NotSaved);
-        QCOMPARE(m_cra->requestCount(), before);
+        QCOMPARE(m_bed.cra().requestCount(), before);
         QVERIFY(history(1018).isEmpty());
 
-        const QString path = m_dir.filePath("chosen.r24");
+        const QString path = m_bed.filePath("chosen.r24");
         answerSignup(1);
         CMessageHook::pushAnswer(QMessageBox::No);
         CMessageHook::pushInput(path);
