@@ -45,16 +45,26 @@ QString FakeCraSoapServer::host() const
     return QStringLiteral("127.0.0.1:%1").arg(m_server->port());
 }
 
-void FakeCraSoapServer::setT1013Reply(const QByteArray &reply)
+void FakeCraSoapServer::setReply(QByteArray &slot, const QByteArray &body)
 {
     QMutexLocker lock(&m_replyLock);
-    m_t1013Reply = reply;
+    slot = body;
+}
+
+QByteArray FakeCraSoapServer::replyOr(const QByteArray &slot, QByteArray (*canned)()) const
+{
+    QMutexLocker lock(&m_replyLock);
+    return slot.isEmpty() ? canned() : slot;
+}
+
+void FakeCraSoapServer::setT1013Reply(const QByteArray &reply)
+{
+    setReply(m_t1013Reply, reply);
 }
 
 void FakeCraSoapServer::setPadReply(const QByteArray &reply)
 {
-    QMutexLocker lock(&m_replyLock);
-    m_padReply = reply;
+    setReply(m_padReply, reply);
 }
 
 QByteArray FakeCraSoapServer::soapEnvelope(const QByteArray &body)
@@ -141,14 +151,12 @@ QByteArray FakeCraSoapServer::netfileT1RefusedReply()
 
 void FakeCraSoapServer::setNetfileT1Reply(const QByteArray &body)
 {
-    QMutexLocker lock(&m_replyLock);
-    m_netfileT1Reply = body;
+    setReply(m_netfileT1Reply, body);
 }
 
 void FakeCraSoapServer::setEfileReply(const QByteArray &body)
 {
-    QMutexLocker lock(&m_replyLock);
-    m_efileReply = body;
+    setReply(m_efileReply, body);
 }
 
 void FakeCraSoapServer::releaseT1()
@@ -214,8 +222,7 @@ TestTlsServer::Answer FakeCraSoapServer::answer(const TestTlsServer::Request &r)
         else if (find(&doc, "t1:T1Return")) {
             if (m_holdT1)
                 m_t1Gate.tryAcquire(1, 10000);
-            QMutexLocker lock(&m_replyLock);
-            a.body = m_netfileT1Reply.isEmpty() ? netfileT1Reply() : m_netfileT1Reply;
+            a.body = replyOr(m_netfileT1Reply, netfileT1Reply);
         }
         else
             a.body = faultReply("Client: unknown NETFILE request");
@@ -225,14 +232,11 @@ TestTlsServer::Answer FakeCraSoapServer::answer(const TestTlsServer::Request &r)
         else
             a.body = t1135Reply(T1135::Fault);
     } else if (path == "/ebci/pfeo/ws/services/FileReturnService") {
-        QMutexLocker lock(&m_replyLock);
-        a.body = m_efileReply.isEmpty() ? efileReply() : m_efileReply;
+        a.body = replyOr(m_efileReply, efileReply);
     } else if (path == "/ebci/tdws/esub/services/TRISWebService") {
-        QMutexLocker lock(&m_replyLock);
-        a.body = m_t1013Reply.isEmpty() ? t1013Reply() : m_t1013Reply;
+        a.body = replyOr(m_t1013Reply, t1013Reply);
     } else if (path == "/ebci/rjpt/epads_ws/services/PadService") {
-        QMutexLocker lock(&m_replyLock);
-        a.body = m_padReply.isEmpty() ? padReply() : m_padReply;
+        a.body = replyOr(m_padReply, padReply);
     } else {
         a.status = 404;
         a.body = "no such service";

@@ -60,6 +60,10 @@ public:
 
 private:
     TestTlsServer::Answer answer(const TestTlsServer::Request &r) const;
+    // A reply set by the test, under the lock; an empty one means the canned
+    // reply.
+    void setReply(QByteArray &slot, const QByteArray &body);
+    QByteArray replyOr(const QByteArray &slot, QByteArray (*canned)()) const;
 
     std::unique_ptr<TestTlsServer> m_server;
     Terms m_terms = Terms::WithLink;
