@@ -41,6 +41,15 @@ struct BusinessHeader
     const CStringField *partnerName = nullptr;
     const CStringField *partnerAddress = nullptr;
     const CFloatField *partnerShare = nullptr;
+
+    // The three partners of a statement that lists them.
+    template <class Form>
+    void setPartners(const Form &form)
+    {
+        partnerName = form.partnerName;
+        partnerAddress = form.partnerAddress;
+        partnerShare = form.partnerShare;
+    }
 };
 
 QString ymdOrZeros(const QDate &d)
@@ -113,6 +122,15 @@ void generateBusiness(const char *code, int sequence, const BusinessHeader &b, C
     fillBusiness(header, b);
     header.OutputToMemoryBlock(out);
     CT1Barcode::AppendFreeData(out, write);
+}
+
+// The part of a statement whose free data is the whole form's.
+template <class Form>
+void generateStatement(const char *code, int sequence, const BusinessHeader &b, CMemoryBlock &out,
+                       SFDBarcodeFixedData &header, Form &form)
+{
+    generateBusiness(code, sequence, b, out, header,
+                     [&form](NetfileGenObjParamStru &param) { form.WriteFreeData(NETFILE_MODE_NETFILE, param); });
 }
 
 } // namespace
@@ -208,12 +226,9 @@ void CSfdBarcode::GenerateT776Barcode(IndividualTaxData &person, TaxData_T776New
     b.shelterId = form.taxShelterId.value();
     b.yesNo = yesNoCode(form.finalYear);
     b.text15 = form.businessNumber.value();
-    b.partnerName = form.partnerName;
-    b.partnerAddress = form.partnerAddress;
-    b.partnerShare = form.partnerShare;
+    b.setPartners(form);
     SFDBarcodeFixedData header;
-    generateBusiness("01", sequence, b, out, header,
-                     [&form](NetfileGenObjParamStru &param) { form.WriteFreeData(NETFILE_MODE_NETFILE, param); });
+    generateStatement("01", sequence, b, out, header, form);
 }
 
 void CSfdBarcode::GenerateT2042Barcode(IndividualTaxData &person, TaxData_T2042New &form, CMemoryBlock &out,
@@ -232,12 +247,9 @@ void CSfdBarcode::GenerateT2042Barcode(IndividualTaxData &person, TaxData_T2042N
     b.percent = form.ownershipPercent;
     b.yesNo = yesNoCode(form.finalYear);
     b.text15 = form.businessNumber.value();
-    b.partnerName = form.partnerName;
-    b.partnerAddress = form.partnerAddress;
-    b.partnerShare = form.partnerShare;
+    b.setPartners(form);
     SFDBarcodeFixedData header;
-    generateBusiness("05", sequence, b, out, header,
-                     [&form](NetfileGenObjParamStru &param) { form.WriteFreeData(NETFILE_MODE_NETFILE, param); });
+    generateStatement("05", sequence, b, out, header, form);
 }
 
 void CSfdBarcode::GenerateT2121Barcode(IndividualTaxData &person, TaxData_T2121New &form, CMemoryBlock &out,
@@ -255,12 +267,9 @@ void CSfdBarcode::GenerateT2121Barcode(IndividualTaxData &person, TaxData_T2121N
     b.shelterId = form.taxShelterId.value();
     b.yesNo = yesNoCode(form.finalYear);
     b.text15 = form.businessNumber.value();
-    b.partnerName = form.partnerName;
-    b.partnerAddress = form.partnerAddress;
-    b.partnerShare = form.partnerShare;
+    b.setPartners(form);
     SFDBarcodeFixedData header;
-    generateBusiness("04", sequence, b, out, header,
-                     [&form](NetfileGenObjParamStru &param) { form.WriteFreeData(NETFILE_MODE_NETFILE, param); });
+    generateStatement("04", sequence, b, out, header, form);
 }
 
 void CSfdBarcode::GenerateT2125Barcode(int formType, IndividualTaxData &person, TaxData_T2125_New &form,
@@ -281,9 +290,7 @@ void CSfdBarcode::GenerateT2125Barcode(int formType, IndividualTaxData &person, 
     b.shelterId = form.taxShelterId.value();
     b.yesNo = yesNoCode(form.finalYear);
     b.text15 = form.businessNumber.value();
-    b.partnerName = form.partnerName;
-    b.partnerAddress = form.partnerAddress;
-    b.partnerShare = form.partnerShare;
+    b.setPartners(form);
     SFDBarcodeFixedData header;
     if (form.websiteCount > 0)
         header.item(18).SetValue(QString::number(int(form.websiteCount)));
@@ -291,8 +298,7 @@ void CSfdBarcode::GenerateT2125Barcode(int formType, IndividualTaxData &person, 
     header.item(20).SetValueRightPadding(QString(form.website2.value()).trimmed(), kBlank);
     if (form.internetIncomePercent > 0)
         header.item(21).SetValueLeftPadding(QString::number(int(form.internetIncomePercent)), kBlank);
-    generateBusiness(code, sequence, b, out, header,
-                     [&form](NetfileGenObjParamStru &param) { form.WriteFreeData(NETFILE_MODE_NETFILE, param); });
+    generateStatement(code, sequence, b, out, header, form);
 }
 
 int CSfdBarcode::GenerateT5013Barcode(IndividualTaxData &person, CTaxData_T5013 &form, MyDataStream &archive,
