@@ -3,7 +3,6 @@
 // may open. With CORVELLA_SCREENSHOT_DIR set (tools/screenshots.sh) the
 // pictures of the three dialogs are saved there.
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include "DlgFilingTerm.h"
 #include "FormTypes.h"
 #include "StyledCheckBox.h"
+#include "support/UrlRecorder.h"
 
 namespace {
 QPushButton *button(QWidget *dlg, QDialogButtonBox::StandardButton which)
@@ -35,16 +35,6 @@ void shot(QWidget *w, const QString &name)
 }
 } // namespace
 
-// Records what the dialogs ask the system to open, instead of a browser.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened << url; }
-};
-
 class TestCraFilingDialogs : public QObject
 {
     Q_OBJECT
@@ -53,13 +43,11 @@ class TestCraFilingDialogs : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char *scheme : {"https", "http", "file", "javascript"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
+        m_urls.handle({"https", "http", "file", "javascript"});
     }
     void cleanupTestCase()
     {
-        for (const char *scheme : {"https", "http", "file", "javascript"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        m_urls.release();
     }
     void init() { m_urls.opened.clear(); }
 

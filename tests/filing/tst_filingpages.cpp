@@ -4,7 +4,6 @@
 // CORVELLA_SCREENSHOT_DIR set (tools/screenshots.sh) both pages are saved.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QRadioButton>
@@ -14,6 +13,7 @@
 #include "PpgAfterNetfile_tab1.h"
 #include "PpgSignupEmail_tab1.h"
 #include "WizardBase.h"
+#include "support/UrlRecorder.h"
 
 namespace {
 void shot(QWidget *w, const QString &name)
@@ -24,15 +24,6 @@ void shot(QWidget *w, const QString &name)
 }
 } // namespace
 
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened << url; }
-};
-
 class TestFilingPages : public QObject
 {
     Q_OBJECT
@@ -41,13 +32,11 @@ class TestFilingPages : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char *scheme : {"https", "http"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
+        m_urls.handle({"https", "http"});
     }
     void cleanupTestCase()
     {
-        for (const char *scheme : {"https", "http"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        m_urls.release();
     }
     void init() { m_urls.opened.clear(); }
 
