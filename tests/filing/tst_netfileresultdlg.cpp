@@ -243,6 +243,7 @@ private Q_SLOTS:
         QVERIFY(!testcaseShown);
         QCOMPARE(m_cra->requestCount(), before);
         QVERIFY(!dlg.isAccepted());
+        QVERIFY(!dlg.isAnswered());
         QVERIFY(dlg.resultText().isEmpty());
         QVERIFY(dlg.craMessage().isEmpty());
     }
@@ -362,6 +363,7 @@ private Q_SLOTS:
         dlg.exec();
         QVERIFY(!dlg.isAccepted());
         QVERIFY(dlg.resultText().isEmpty());
+        QVERIFY(dlg.isAnswered());
         QCOMPARE(seen.overview, QStringLiteral("Netfile submission is NOT successful!\nResult code is [1214]"));
         QVERIFY(seen.details.contains("Your return cannot be accepted."));
         QVERIFY(seen.details.contains("Error code: (214)"));
@@ -385,6 +387,32 @@ private Q_SLOTS:
         QCOMPARE(m_cra->requestCount(), before + 1);
         QVERIFY(!seen.shown);
         QVERIFY(!dlg.isAccepted());
+        QVERIFY(!dlg.isAnswered());
+        QVERIFY(dlg.resultText().isEmpty());
+    }
+
+    // A request that cannot be composed (the XML holds no T1 return) is
+    // not sent: "NetFile Filing Failed" with code -10, the result fields
+    // untouched and no answer counted.
+    void netfileNotComposed()
+    {
+        m_xml = QStringLiteral("<t1:T1Summary/>");
+        const int before = m_cra->requestCount();
+        CNetfileResultDlg dlg(2, m_family.get(), 0, m_xml, nullptr);
+        ResultSeen seen;
+        whenShown<CNetfileResultDlg>([&](CNetfileResultDlg *d) {
+            answerTerms(true, seen);
+            button(d, QDialogButtonBox::Ok)->click();
+        });
+        dlg.exec();
+        QCOMPARE(m_cra->requestCount(), before + 1); // the terms only
+        QCOMPARE(seen.title, QStringLiteral("Netfile Filing Result"));
+        QCOMPARE(seen.overview, QStringLiteral("NetFile Filing Failed"));
+        QCOMPARE(seen.details, QStringLiteral("Msg: compose NetFile failed; Code: -10."));
+        QCOMPARE(seen.bottom, QStringLiteral("Check filing result file"));
+        QCOMPARE(seen.link, fileLink(resultFile()));
+        QVERIFY(!dlg.isAccepted());
+        QVERIFY(!dlg.isAnswered());
         QVERIFY(dlg.resultText().isEmpty());
     }
 
