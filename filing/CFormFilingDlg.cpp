@@ -1,20 +1,26 @@
 #include "CFormFilingDlg.h"
 
+#include "AppServices.h"
 #include "CAppCore.h"
 #include "CFamilyTaxData.h"
 #include "CMessageHook.h"
 #include "CNetfileKeyMap.h"
+#include "CT1AppConfig.h"
+#include "CWebInfoUtil.h"
 #include "DateUtil.h"
 #include "DlgFilingResult.h"
+#include "DlgMsgWithLink.h"
 #include "FormTables.h"
 #include "FormTypes.h"
 #include "IndividualTaxData.h"
 #include "MyWaitCursor.h"
+#include "StructT1013SoapResult.h"
 #include "StructT1135SoapResult.h"
 #include "TabWndApp.h"
 #include "ui_CFormFilingDlg.h"
 
 #include <QPushButton>
+#include <QStringList>
 
 CFormFilingDlg::CFormFilingDlg(const CString &efilerNumber, const CString &efilerPassword, ENUMTYPE_FORM type,
                                CString &statement, CFamilyTaxData *family, QWidget *returnWindow)
@@ -88,16 +94,110 @@ QString CFormFilingDlg::overviewRefused(const QString &name, const QString &code
     return QStringLiteral("%1 submission failed. \nThe error codes are [%2].\nTime: %3").arg(name, codes, time);
 }
 
+QString CFormFilingDlg::overviewRefusedForm(const QString &form, const QString &response, const QString &codes)
+{
+    return QStringLiteral("%1 submission failed. The error message is:\n%2\nThe error codes are [%3].")
+        .arg(form, response, codes);
+}
+
+QString CFormFilingDlg::detailsAccepted(const QString &overview, const QString &confirmation, const QString &codes)
+{
+    QString details = overview + QStringLiteral("\nThe confirmation number is ") + confirmation;
+    if (!codes.isEmpty())
+        details += QStringLiteral("\nFiling services return these codes: ") + codes;
+    return details;
+}
+
+QString CFormFilingDlg::requestFailedText(const QString &form, int rc)
+{
+    return QStringLiteral("%1 form submission failed. The error code is %2.").arg(form).arg(rc);
+}
+
+QString CFormFilingDlg::eauthErrorLink()
+{
+    return CWebInfoUtil::makerUrl("/faq/index.php?action=artikel&cat=6&id=35&artlang=en");
+}
+
 void CFormFilingDlg::accept()
 {
     FilingParamMap params;
     params["efilerid"] = m_strEfilerNumber;
     params["password"] = m_strEfilerPassword;
     if (int(m_formType) == kFormEAuth || int(m_formType) == kFormPad)
-        TabWndApp::gAppInformation(QStringLiteral("\"%1\" is not available yet.").arg(QString(m_strShortName)), this);
+        fileT1013orT185(params);
     else
         fileT1135(params);
     QDialog::accept();
+}
+
+int CFormFilingDlg::fileT1013orT185(FilingParamMap &params)
+{
+    const bool isT1013 = int(m_formType) == kFormEAuth;
+    if (isT1013) {
+        params["taxyear"] = "2024";
+    } else {
+        const CT1AppConfig *config = AppServices::config();
+        params["softwarecode"] = (config ? config->EfileSoftwareCode : CString()) + QStringLiteral("P");
+        params["revdate"] = "2025-03-27";
+        params["sin"] = m_strSIN;
+    }
+
+    StructT1013SoapResult result;
+    int rc;
+    {
+        MyWaitCursor wait;
+        rc = CraFilingClient(m_settings).T1013orT183PadSOAP_request(isT1013, params, m_strStatement, &result);
+    }
+    const QString title = QStringLiteral("%1 Filing Result").arg(QString(m_strShortName));
+    if (rc != 0) {
+        // No answer from the CRA: nothing is recorded and no filing record goes out.
+        DlgMsgWithLink::showMessage(this, QStringLiteral("Online Filing Failed"),
+                                    requestFailedText(m_strShortName, rc), QString(), QString());
+        return 0;
+    }
+
+    QStringList codes;
+    for (const CString &code : result.m_codeList)
+        codes << code;
+    const QString codeText = codes.join(QLatin1Char(','));
+    const QString now = GetCurTime(0);
+    const QString &confirmation = result.m_strConfirmationNumber;
+    m_bAccepted = isT1013 ? result.m_iReceivedFormsCount == 1 && !confirmation.isEmpty() : !confirmation.isEmpty();
+    if (m_recordSender) {
+        MyWaitCursor wait;
+        m_recordSender(int(m_formType), m_bAccepted, confirmation, result.m_strResponse);
+    }
+
+    if (m_bAccepted) {
+        if (m_pDoc)
+            m_pDoc->updateFilingStatus(m_formType, 1, confirmation);
+        const QString overview = overviewAccepted(m_strShortName, now);
+        const QString details = detailsAccepted(overview, confirmation, codeText);
+        const QString logPath = m_settings.successLogPath();
+        if (!logPath.isEmpty())
+            CAppCore::appendSuccFilingLog(logPath, m_strName, overview, confirmation, result.m_strResponse);
+        DlgFilingResult dlg(title, this);
+        dlg.setMsg(overview, details, QString(), logPath);
+        dlg.exec();
+        return 0;
+    }
+
+    // The return's form decides what a refusal leaves: the T1013 keeps an
+    // earlier success, the PAD form records only a success.
+    if (m_pDoc)
+        m_pDoc->updateFilingStatus(m_formType, -1, codeText);
+    const QString overview = overviewRefusedForm(m_strShortName, result.m_strResponse, codeText);
+    if (isT1013) {
+        DlgMsgWithLink::showMessage(this, QStringLiteral("Online Filing Error Occured"), overview,
+                                    QStringLiteral("To find out what the error code means, follow the link below"),
+                                    eauthErrorLink());
+    } else {
+        DlgFilingResult dlg(title, this);
+        dlg.setMsg(QStringLiteral("Online Filing Error Occured"), overview, QStringLiteral("Check filing result file"),
+                   m_settings.resultFilePath());
+        dlg.exec();
+    }
+    return 0;
 }
 
 int CFormFilingDlg::fileT1135(FilingParamMap &params)

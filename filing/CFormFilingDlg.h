@@ -21,9 +21,10 @@ public:
     // confirmation number, the message); its result is not used here.
     using RecordSender = std::function<int(int, bool, const QString &, const QString &)>;
 
-    // The form type of the pre-authorised-debit agreement (its labels and
-    // routing; the same value as the T183's form type).
-    static constexpr int kFormPad = 96;
+    // The form types filed through fileT1013orT185: the pre-authorised-debit
+    // agreement (its labels, routing, keys, filing record and the status in
+    // the return all hang on the return's PAD form) and the E-Auth T1013.
+    static constexpr int kFormPad = 181;
     static constexpr int kFormEAuth = 117;
 
     // returnWindow: the window that opened the dialog, also its parent.
@@ -42,12 +43,23 @@ public:
     // the terms were declined or could not be fetched; the request's code
     // otherwise.
     int fileT1135(FilingParamMap &params);
+    // The E-Auth (T1013) or the pre-authorised-debit submission: the request,
+    // and with a CRA answer the filing record, the status in the return, the
+    // success log when accepted and the result; returns 0 in every case.
+    int fileT1013orT185(FilingParamMap &params);
 
     bool accepted() const { return m_bAccepted; }
     const CString &shortName() const { return m_strShortName; }
 
     static QString overviewAccepted(const QString &form, const QString &time);
     static QString overviewRefused(const QString &name, const QString &codes, const QString &time);
+    // The T1013 and PAD texts: the refusal overview, the success details and
+    // the message of a request that got no answer.
+    static QString overviewRefusedForm(const QString &form, const QString &response, const QString &codes);
+    static QString detailsAccepted(const QString &overview, const QString &confirmation, const QString &codes);
+    static QString requestFailedText(const QString &form, int rc);
+    // The maker's page on the CRA's E-Auth error codes.
+    static QString eauthErrorLink();
 
 public Q_SLOTS:
     void accept() override;

@@ -53,7 +53,7 @@ CString QuillonClient::filingFormWord(int formType)
 {
     if (formType == 1)
         return "T1";
-    if (formType == 96)
+    if (formType == 181) // the pre-authorised-debit agreement
         return "T183PAD";
     if (formType == 117)
         return "T1013";

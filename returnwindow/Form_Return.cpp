@@ -17,6 +17,8 @@
 #include "ReturnPrintCommand.h"
 #include "ReturnQuillonCommand.h"
 #include "ReturnT1135Command.h"
+#include "ReturnT1NetfileCommand.h"
+#include "CEfileEligibility.h"
 #include "ReturnWindowHost.h"
 #include "ScrollTaxForm.h"
 #include "StructureCommandRunner.h"
@@ -611,6 +613,24 @@ void Form_Return::OnCreateJavaXML(bool testData)
 void Form_Return::OnFileT1135(bool)
 {
     ReturnT1135Command::run(*this);
+}
+
+void Form_Return::OnFileCreateElectronFile()
+{
+    ReturnT1NetfileCommand::run(*this);
+}
+
+bool Form_Return::isEligibleForReFile()
+{
+    IndividualTaxData *person = m_pDoc ? m_pDoc->getCurIndvTaxData() : nullptr;
+    if (!person)
+        return false;
+    std::list<CString> reasons;
+    if (CEfileEligibility::IsEligibleForReFile(*person, 2, reasons) > 0 && !reasons.empty()) {
+        TabWndApp::gAppInformation(reasons.front(), this);
+        return false;
+    }
+    return true;
 }
 
 int Form_Return::ValidateTaxForm(unsigned char purpose, ENUMTYPE_FORM type, bool announcePass, bool askFirst)

@@ -94,6 +94,14 @@ public:
     // The T1135 online filing (ReturnT1135Command), the form's own
     // validation and the filing record to the document service.
     void OnFileT1135(bool) override;
+    // The T1 NETFILE submission (ReturnT1NetfileCommand); no menu reaches it.
+    void OnFileCreateElectronFile();
+    // Re-filing: true when the return may be re-filed, else the first
+    // reason is shown. The other three do nothing in this edition.
+    bool isEligibleForReFile();
+    void UnsetReFile() {}
+    void OnPrepareReFile(bool) {}
+    bool isReturnOnHold(int) { return false; }
     // The developer print data (no window needed): testData writes the
     // all-forms test return, else the print engine's constant classes into
     // the settings' Java folder.
@@ -125,6 +133,7 @@ public:
     bool needsNewName() const { return m_bNeedsNewName; }
 
     CFamilyTaxData *document() const { return m_pDoc; }
+    ReturnWindowHost *host() const { return m_pHost; }
     CFamilyTaxData *getFamilyData() const override { return m_pDoc; }
     CFamilyTaxData *snapshot() const { return m_pSnapshot; }
     CTaxData_Form *currentForm() const { return m_pCurForm; }

@@ -4,7 +4,7 @@
 # CORVELLA_SCREENSHOT_DIR names a folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-shots=(tst_pages tst_mainwindowshot tst_returnscenario tst_structuremainpath tst_windowshots tst_optimiser tst_planner tst_findfiles tst_sendfile tst_validationdlg tst_tdddialogs tst_afterprintdlg tst_crafilingdialogs)
+shots=(tst_pages tst_mainwindowshot tst_returnscenario tst_structuremainpath tst_windowshots tst_optimiser tst_planner tst_findfiles tst_sendfile tst_validationdlg tst_tdddialogs tst_afterprintdlg tst_crafilingdialogs tst_filingpages tst_netfileresultdlg)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 for t in "${shots[@]}"; do
   if [ -n "$(find tests -name "$t.cpp" -print -quit)" ]; then

@@ -165,3 +165,13 @@ int CEfileEligibility::UnsetReFile(IndividualTaxData &person)
         t1->amendedFlag = 0;
     return 0;
 }
+
+bool CEfileEligibility::foundFieldNumberInReFileCompareMap(const ReFileCompareMap &map, const int *numbers, int n)
+{
+    if (!numbers)
+        return false;
+    for (int i = 0; i < n; ++i)
+        if (map.count(numbers[i]))
+            return true;
+    return false;
+}

@@ -3,6 +3,7 @@
 // and, for an amended return, whether it may be re-filed; and the re-file
 // state itself (a copy of the summary and the T1's re-file flag).
 #include "CString.h"
+#include "_ReFileFieldCompareStru.h"
 #include <list>
 
 class IndividualTaxData;
@@ -25,6 +26,9 @@ public:
     static int prepareForReFile(IndividualTaxData &person);
     // Clears the T1's re-file flag; 0.
     static int UnsetReFile(IndividualTaxData &person);
+    // True when any of the n field numbers is a key of the map; false when
+    // n < 1, numbers is null or none is.
+    static bool foundFieldNumberInReFileCompareMap(const ReFileCompareMap &map, const int *numbers, int n);
 
     // The number of selected-financial-data sections the return would carry:
     // a T1273 counts 2, a T5013 statement its own number, any other statement

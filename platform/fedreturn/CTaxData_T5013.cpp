@@ -1,6 +1,9 @@
 #include "CTaxData_T5013.h"
 #include "CFormTestValues.h"
 #include "CFieldNames.h"
+#include "NetfileWriters.h"
+#include <cmath>
+#include <utility>
 
 CTaxData_T5013::CTaxData_T5013() : CTaxData_Form(FROM_FORM, 38)
 {
@@ -137,9 +140,44 @@ int CTaxData_T5013::GetCountOfSFDForms(int mode) const
     return n;
 }
 
+bool CTaxData_T5013::IsBarcodeSection(int k) const
+{
+    if (k < 0 || k >= kSections)
+        return false;
+    const int kind = sectionKind[k];
+    return kind >= SEC_RENTAL && kind <= SEC_OTHER && kind != SEC_FISHING;
+}
+
 int CTaxData_T5013::GetCountOfBarcodeSFDForms() const
 {
-    return GetCountOfSFDForms(1);
+    int n = 0;
+    for (int k = 0; k < kSections; ++k)
+        if (IsBarcodeSection(k))
+            ++n;
+    return n;
+}
+
+int CTaxData_T5013::WriteFreeData(int slot, unsigned char, NetfileGenObjParamStru &param) const
+{
+    const int k = slot - 1;
+    if (k < 0 || k >= kSections || sectionKind[k] < SEC_RENTAL || sectionKind[k] > SEC_OTHER)
+        return 0;
+    const bool farming = sectionKind[k] == SEC_FARMING;
+    const std::pair<int, double> figures[] = {
+        {farming ? 9659 : 8299, sectionGross[k]},
+        {farming ? 9898 : 9368, sectionExpenses[k]},
+        {9936, sectionCCA[k]},
+        {9943, sectionOther[k]},
+        {9946, sectionNet[k]},
+    };
+    int n = 0;
+    for (const auto &f : figures) {
+        if (!std::isfinite(f.second) || std::llround(f.second * 100.0) == 0)
+            continue;
+        NETFILE_DOLLAR_VALUE_Func(f.first, f.second, param);
+        ++n;
+    }
+    return n;
 }
 
 double CTaxData_T5013::GetTotalNonLossNetIncome() const

@@ -42,7 +42,17 @@ public:
     // mode 0: self-employment sections (business, professional, commission,
     // farming, fishing); any other mode: every section with financial data.
     int GetCountOfSFDForms(int mode) const;
+    // Section k (0..3) makes a part of the barcode: any kind but none and fishing.
+    bool IsBarcodeSection(int k) const;
+    // The number of sections that make a part of the barcode.
     int GetCountOfBarcodeSFDForms() const;
+    // The figures of section slot (1..4) in its barcode part, under the line
+    // codes of the statement of its kind (a farming section's those of the
+    // farming statement, any other's those of the business statement):
+    // gross income, expenses, capital cost allowance, other deductions and net
+    // income, each when it does not round to zero cents. The number of fields
+    // written; 0 for a slot out of range or without a kind.
+    int WriteFreeData(int slot, unsigned char mode, NetfileGenObjParamStru &param) const;
     // Sum of the self-employment sections' net incomes (rental and other left
     // out), each as it is; a loss is included.
     double GetTotalNonLossNetIncome() const;

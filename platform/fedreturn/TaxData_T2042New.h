@@ -46,7 +46,11 @@
     FIELD(Amt, homeExpenses, "9945", "Business-use-of-home expenses", FD_None) \
     FIELD(Amt, netIncome, "9946", "Net farming income (loss)", FD_Calculated) \
     FIELD(Amt, farmLossFigure, "", "Farming income (loss) for the restricted farm loss", FD_Calculated) \
-    FIELD(Amt, grossForReturn, "", "Gross farming income for the return", FD_Calculated)
+    FIELD(Amt, grossForReturn, "", "Gross farming income for the return", FD_Calculated) \
+    SECTION("Further identification") \
+    FIELD(Str, industryCode, "", "Industry code", FD_None) \
+    FIELD(Str, partnershipId, "", "Partnership filer identification number", FD_None) \
+    FIELD(Int, finalYear, "", "2024 was the last year of the farming business", FD_None)
 
 // T2042, statement of farming activities (type 21; several per return).
 class TaxData_T2042New : public CTaxData_Form
@@ -61,6 +65,9 @@ public:
     // The statement's financial data: every figure with a line code. The
     // number of fields written.
     int WriteNetfileRecords(unsigned char mode, NetfileGenObjParamStru &param) override;
+    // The statement's fields in its barcode part: every figure with a line
+    // code, as for the financial data. The number of fields written.
+    int WriteFreeData(unsigned char mode, NetfileGenObjParamStru &param);
 
     // Computes the statement; always true.
     bool Calculate01();
@@ -73,4 +80,8 @@ public:
     void SyncSharedCopy(CTaxData_Form *changedTwin) override;
 
     FT_DECLARE(TAXDATA_T2042NEW_FIELDS)
+    // Partners or co-owners, after the fields above in the record
+    CStringField partnerName[3];
+    CStringField partnerAddress[3];
+    CFloatField partnerShare[3];
 };

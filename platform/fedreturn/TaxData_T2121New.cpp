@@ -1,11 +1,15 @@
 #include "TaxData_T2121New.h"
 #include "OwnedStatementSync.h"
+#include "PartnerFields.h"
 #include "CFormTestValues.h"
 #include "NetfileWriters.h"
 
 TaxData_T2121New::TaxData_T2121New() : CTaxData_Form(FROM_FORM, 51)
 {
-    FT_REGISTER(TAXDATA_T2121NEW_FIELDS);
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_T2121NEW_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+        registerPartnerFields(ft, partnerName, partnerAddress, partnerShare);
+    });
     ownershipPercent = 100.0;
 }
 
@@ -57,6 +61,11 @@ void TaxData_T2121New::SyncSharedCopy(CTaxData_Form *changedTwin)
 }
 
 int TaxData_T2121New::WriteNetfileRecords(unsigned char, NetfileGenObjParamStru &param)
+{
+    return NETFILE_WriteFormFields(*this, param);
+}
+
+int TaxData_T2121New::WriteFreeData(unsigned char, NetfileGenObjParamStru &param)
 {
     return NETFILE_WriteFormFields(*this, param);
 }

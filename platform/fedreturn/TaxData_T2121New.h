@@ -38,7 +38,12 @@
     FIELD(Amt, netIncome, "9946", "Net fishing income (loss)", FD_Calculated) \
     FIELD(Amt, grossForReturn, "", "Gross fishing income for the return", FD_Calculated) \
     SECTION("Income with tax withheld") \
-    FIELD(Amt, incomeWithTaxWithheld, "5345", "Fishing income with income tax withheld (box 14 of the T4F slips)", FD_None)
+    FIELD(Amt, incomeWithTaxWithheld, "5345", "Fishing income with income tax withheld (box 14 of the T4F slips)", FD_None) \
+    SECTION("Further identification") \
+    FIELD(Str, industryCode, "", "Industry code", FD_None) \
+    FIELD(Str, partnershipId, "", "Partnership filer identification number", FD_None) \
+    FIELD(Str, taxShelterId, "", "Tax shelter identification number", FD_None) \
+    FIELD(Int, finalYear, "", "2024 was the last year of the fishing business", FD_None)
 
 // T2121, statement of fishing activities (type 51; several per return).
 class TaxData_T2121New : public CTaxData_Form
@@ -53,6 +58,9 @@ public:
     // The statement's financial data: every figure with a line code. The
     // number of fields written.
     int WriteNetfileRecords(unsigned char mode, NetfileGenObjParamStru &param) override;
+    // The statement's fields in its barcode part: every figure with a line
+    // code, as for the financial data. The number of fields written.
+    int WriteFreeData(unsigned char mode, NetfileGenObjParamStru &param);
 
     // Computes the statement; always true.
     bool Calculate01();
@@ -65,4 +73,8 @@ public:
     void SyncSharedCopy(CTaxData_Form *changedTwin) override;
 
     FT_DECLARE(TAXDATA_T2121NEW_FIELDS)
+    // Partners or co-owners, after the fields above in the record
+    CStringField partnerName[3];
+    CStringField partnerAddress[3];
+    CFloatField partnerShare[3];
 };

@@ -1,23 +1,15 @@
 #include "TaxData_T2125_New.h"
 #include "OwnedStatementSync.h"
 #include "CFormTestValues.h"
-#include "CFieldNames.h"
+#include "PartnerFields.h"
 #include "NetfileWriters.h"
 
 TaxData_T2125_New::TaxData_T2125_New(qint16 type) : CTaxData_Form(FROM_FORM, type)
 {
     registerFields([this](FieldTable &ft) {
         TAXDATA_T2125_NEW_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
-        ft.section("Partners");
-        for (int i = 0; i < 3; ++i)
-            ft.add(partnerName[i], CFieldNames::numbered("partnerName", i + 1), "",
-                   CFieldNames::numbered("Partner name ", i + 1));
-        for (int i = 0; i < 3; ++i)
-            ft.add(partnerAddress[i], CFieldNames::numbered("partnerAddress", i + 1), "",
-                   CFieldNames::numbered("Partner address ", i + 1));
-        for (int i = 0; i < 3; ++i)
-            ft.add(partnerShare[i], CFieldNames::numbered("partnerShare", i + 1), "",
-                   CFieldNames::numbered("Partner share ", i + 1), FD_Percent);
+        registerPartnerFields(ft, partnerName, partnerAddress, partnerShare);
+        TAXDATA_T2125_NEW_MORE_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
     });
     ownershipPercent = 100.0;
 }
@@ -102,6 +94,11 @@ void TaxData_T2125_New::SyncSharedCopy(CTaxData_Form *changedTwin)
 }
 
 int TaxData_T2125_New::WriteNetfileRecords(unsigned char, NetfileGenObjParamStru &param)
+{
+    return NETFILE_WriteFormFields(*this, param);
+}
+
+int TaxData_T2125_New::WriteFreeData(unsigned char, NetfileGenObjParamStru &param)
 {
     return NETFILE_WriteFormFields(*this, param);
 }

@@ -68,6 +68,17 @@
     FIELD(Amt, altResult2, "", "Second alternative result", FD_Calculated) \
     FIELD(Str, altName, "", "Name on the alternative result", FD_None)
 
+// After the partners in the record.
+#define TAXDATA_T2125_NEW_MORE_FIELDS(FIELD, SECTION) \
+    SECTION("Further identification") \
+    FIELD(Str, taxShelterId, "", "Tax shelter identification number", FD_None) \
+    FIELD(Int, finalYear, "", "2024 was the last year of the business", FD_None) \
+    SECTION("Internet business activities") \
+    FIELD(Int, websiteCount, "", "Number of web pages and websites the business earns income from", FD_None) \
+    FIELD(Str, website1, "", "Main web address", FD_None) \
+    FIELD(Str, website2, "", "Second web address", FD_None) \
+    FIELD(Int, internetIncomePercent, "", "Percentage of the gross income earned on the Internet", FD_None)
+
 // T2125, statement of business or professional activities: type 125 for a
 // business or a profession (kind 0 business, 1 professional, any other neither),
 // type 131 for commission income. Several per return.
@@ -83,6 +94,9 @@ public:
     // The statement's financial data: every figure with a line code. The
     // number of fields written.
     int WriteNetfileRecords(unsigned char mode, NetfileGenObjParamStru &param) override;
+    // The statement's fields in its barcode part: every figure with a line
+    // code, as for the financial data. The number of fields written.
+    int WriteFreeData(unsigned char mode, NetfileGenObjParamStru &param);
 
     bool isCommission() const { return getType() == 131; }
     // Computes the statement; always true.
@@ -101,4 +115,5 @@ public:
     CStringField partnerName[3];
     CStringField partnerAddress[3];
     CFloatField partnerShare[3];
+    FT_DECLARE(TAXDATA_T2125_NEW_MORE_FIELDS)
 };

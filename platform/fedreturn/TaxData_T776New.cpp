@@ -1,11 +1,15 @@
 #include "TaxData_T776New.h"
 #include "OwnedStatementSync.h"
+#include "PartnerFields.h"
 #include "CFormTestValues.h"
 #include "NetfileWriters.h"
 
 TaxData_T776New::TaxData_T776New() : CTaxData_Form(FROM_FORM, 12)
 {
-    FT_REGISTER(TAXDATA_T776NEW_FIELDS);
+    registerFields([this](FieldTable &ft) {
+        TAXDATA_T776NEW_FIELDS(FT_REGISTER_FIELD, FT_REGISTER_SECTION)
+        registerPartnerFields(ft, partnerName, partnerAddress, partnerShare);
+    });
     ownershipPercent = 100.0;
 }
 
@@ -68,6 +72,11 @@ void TaxData_T776New::SyncSharedCopy(CTaxData_Form *changedTwin)
 }
 
 int TaxData_T776New::WriteNetfileRecords(unsigned char, NetfileGenObjParamStru &param)
+{
+    return NETFILE_WriteFormFields(*this, param);
+}
+
+int TaxData_T776New::WriteFreeData(unsigned char, NetfileGenObjParamStru &param)
 {
     return NETFILE_WriteFormFields(*this, param);
 }

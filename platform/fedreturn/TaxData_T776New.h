@@ -45,7 +45,15 @@
     FIELD(Amt, runningRental, "", "Rental income of the return before this statement", FD_Hidden) \
     FIELD(Amt, netRentalBefore, "", "Net rental of this statement before it was last calculated", FD_Calculated) \
     FIELD(Amt, netLossPart, "", "Net rental loss", FD_Calculated) \
-    FIELD(Amt, netGainPart, "", "Net rental income", FD_Calculated)
+    FIELD(Amt, netGainPart, "", "Net rental income", FD_Calculated) \
+    SECTION("Further identification") \
+    FIELD(Str, industryCode, "", "Industry code", FD_None) \
+    FIELD(Date, fiscalStart, "", "Fiscal period start", FD_None) \
+    FIELD(Date, fiscalEnd, "", "Fiscal period end", FD_None) \
+    FIELD(Str, partnershipId, "", "Partnership filer identification number", FD_None) \
+    FIELD(Str, taxShelterId, "", "Tax shelter identification number", FD_None) \
+    FIELD(Int, finalYear, "", "2024 was the last year of the rental operation", FD_None) \
+    FIELD(Str, businessNumber, "", "Partnership business number", FD_None)
 
 // T776, statement of real estate rentals (type 12; several per return).
 class TaxData_T776New : public CTaxData_Form
@@ -60,6 +68,9 @@ public:
     // The statement's financial data: every figure with a line code. The
     // number of fields written.
     int WriteNetfileRecords(unsigned char mode, NetfileGenObjParamStru &param) override;
+    // The statement's fields in its barcode part: every figure with a line
+    // code, as for the financial data. The number of fields written.
+    int WriteFreeData(unsigned char mode, NetfileGenObjParamStru &param);
 
     // Computes the statement; always true.
     bool Calculate01();
@@ -72,4 +83,8 @@ public:
     void SyncSharedCopy(CTaxData_Form *changedTwin) override;
 
     FT_DECLARE(TAXDATA_T776NEW_FIELDS)
+    // Partners or co-owners, after the fields above in the record
+    CStringField partnerName[3];
+    CStringField partnerAddress[3];
+    CFloatField partnerShare[3];
 };

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+class MyDataStream;
+
 class CMemoryBlock
 {
 public:
@@ -13,6 +15,14 @@ public:
     const QByteArray &data() const { return m_data; }
     int size() const { return int(m_data.size()); }
     void clear() { m_data.clear(); }
+
+    // In an archive a block is its byte count (32 bits) followed by its
+    // bytes. False when the archive is not storing or the write failed.
+    bool WriteToT1BarcodeArchive(MyDataStream &archive) const;
+    // Replaces the bytes with the next block of a loading archive. False,
+    // with the block emptied, when the archive is not loading or the block
+    // is cut short or its count is bad.
+    bool ReadFromT1BarcodeArchive(MyDataStream &archive);
 
 private:
     QByteArray m_data;

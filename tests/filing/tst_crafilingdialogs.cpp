@@ -173,7 +173,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shortName");
         QTest::newRow("T1135") << int(FORM_T1135) << "Submit T1135" << "File T1135 Online" << "T1135";
         QTest::newRow("E-Auth") << 117 << "Submit E-Auth" << "File E-Auth (T1013) Online" << "T1013";
-        QTest::newRow("PAD") << 96 << "Submit PAD" << "File Pre-Authorized Debit Agreement (T185) Online"
+        QTest::newRow("PAD") << 181 << "Submit PAD" << "File Pre-Authorized Debit Agreement (T185) Online"
                              << "T183-PAD";
         QTest::newRow("other") << 1 << "EFile Online" << "Submit Form To CRA" << "T1";
     }

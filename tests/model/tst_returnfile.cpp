@@ -299,7 +299,9 @@ private slots:
     }
 
     // The same return written before Schedules 3 and 9, T691, T2121, T778,
-    // RC381 and T1032 gained fields at the end of their records: every record reads
+    // RC381 and T1032 gained fields at the end of their records (and before
+    // the T776, T2042, T2121 and T2125 gained their barcode identification
+    // and partners): every record reads
     // field by field, and saving it gives the current file (the new fields
     // empty). CORVELLA_WRITE_GOLDEN=1 writes the current file from it.
     void earlierRecordsReadFieldByField()

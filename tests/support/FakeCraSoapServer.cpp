@@ -45,6 +45,23 @@ QString FakeCraSoapServer::host() const
     return QStringLiteral("127.0.0.1:%1").arg(m_server->port());
 }
 
+void FakeCraSoapServer::setT1013Reply(const QByteArray &reply)
+{
+    QMutexLocker lock(&m_replyLock);
+    m_t1013Reply = reply;
+}
+
+void FakeCraSoapServer::setPadReply(const QByteArray &reply)
+{
+    QMutexLocker lock(&m_replyLock);
+    m_padReply = reply;
+}
+
+QByteArray FakeCraSoapServer::soapEnvelope(const QByteArray &body)
+{
+    return envelope(body);
+}
+
 QByteArray FakeCraSoapServer::termsReply(Terms t)
 {
     if (t == Terms::NotXml)
@@ -112,6 +129,34 @@ QByteArray FakeCraSoapServer::netfileT1Reply()
                     "</t1rsp:NetfileReturnResponse>\n");
 }
 
+QByteArray FakeCraSoapServer::netfileT1RefusedReply()
+{
+    return envelope(QByteArray("<t1rsp:NetfileReturnResponse ") + kRsp + ">\n<ResultCode>1</ResultCode>\n"
+                    "<t1rsp:FileReturnResponse>\n<t1rsp:ProcessingError>\n<t1rsp:EnglishMessage>\n"
+                    "<t1rsp:MessageText>Your return cannot be accepted.</t1rsp:MessageText>\n"
+                    "</t1rsp:EnglishMessage>\n<t1rsp:ErrorCodeDescription>\n<t1rsp:ErrorCode>214</t1rsp:ErrorCode>\n"
+                    "</t1rsp:ErrorCodeDescription>\n</t1rsp:ProcessingError>\n</t1rsp:FileReturnResponse>\n"
+                    "</t1rsp:NetfileReturnResponse>\n");
+}
+
+void FakeCraSoapServer::setNetfileT1Reply(const QByteArray &body)
+{
+    QMutexLocker lock(&m_replyLock);
+    m_netfileT1Reply = body;
+}
+
+void FakeCraSoapServer::setEfileReply(const QByteArray &body)
+{
+    QMutexLocker lock(&m_replyLock);
+    m_efileReply = body;
+}
+
+void FakeCraSoapServer::releaseT1()
+{
+    m_holdT1 = false;
+    m_t1Gate.release();
+}
+
 QByteArray FakeCraSoapServer::efileReply()
 {
     return envelope(QByteArray("<t1ersp:EfileReturnResponse ") + kRsp
@@ -166,8 +211,12 @@ TestTlsServer::Answer FakeCraSoapServer::answer(const TestTlsServer::Request &r)
     if (path == "/ebci/pfno/ws/services/FileReturnService") {
         if (find(&doc, "t1rq:TermsAndConditionsRequest") || find(&doc, "t1rq:RefileTermsAndConditionsRequest"))
             a.body = termsReply(m_terms);
-        else if (find(&doc, "t1:T1Return"))
-            a.body = netfileT1Reply();
+        else if (find(&doc, "t1:T1Return")) {
+            if (m_holdT1)
+                m_t1Gate.tryAcquire(1, 10000);
+            QMutexLocker lock(&m_replyLock);
+            a.body = m_netfileT1Reply.isEmpty() ? netfileT1Reply() : m_netfileT1Reply;
+        }
         else
             a.body = faultReply("Client: unknown NETFILE request");
     } else if (path == "/ebci/efes/frrms/ws/services/FileFormService") {
@@ -176,11 +225,14 @@ TestTlsServer::Answer FakeCraSoapServer::answer(const TestTlsServer::Request &r)
         else
             a.body = t1135Reply(T1135::Fault);
     } else if (path == "/ebci/pfeo/ws/services/FileReturnService") {
-        a.body = efileReply();
+        QMutexLocker lock(&m_replyLock);
+        a.body = m_efileReply.isEmpty() ? efileReply() : m_efileReply;
     } else if (path == "/ebci/tdws/esub/services/TRISWebService") {
-        a.body = t1013Reply();
+        QMutexLocker lock(&m_replyLock);
+        a.body = m_t1013Reply.isEmpty() ? t1013Reply() : m_t1013Reply;
     } else if (path == "/ebci/rjpt/epads_ws/services/PadService") {
-        a.body = padReply();
+        QMutexLocker lock(&m_replyLock);
+        a.body = m_padReply.isEmpty() ? padReply() : m_padReply;
     } else {
         a.status = 404;
         a.body = "no such service";

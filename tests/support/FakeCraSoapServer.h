@@ -5,6 +5,9 @@
 // conditions, the T1 NETFILE and EFILE returns, the T1135 statement, the
 // T1013 and the PAD submissions. It records every request.
 #include "TestTlsServer.h"
+#include <QMutex>
+#include <QSemaphore>
+#include <atomic>
 #include <memory>
 
 class FakeCraSoapServer
@@ -26,6 +29,20 @@ public:
 
     void setTerms(Terms t) { m_terms = t; }
     void setT1135(T1135 t) { m_t1135 = t; }
+    // A reply that replaces the canned T1 NETFILE or EFILE reply (empty: the
+    // canned one again).
+    void setNetfileT1Reply(const QByteArray &body);
+    void setEfileReply(const QByteArray &body);
+    // While held, each T1 NETFILE request is recorded at once but answered
+    // only after releaseT1() (or after 10 seconds).
+    void holdT1() { m_holdT1 = true; }
+    void releaseT1();
+    // The reply to the T1013 or the PAD service in place of the canned one
+    // (an empty text: the canned one again).
+    void setT1013Reply(const QByteArray &reply);
+    void setPadReply(const QByteArray &reply);
+    // A reply body wrapped in the SOAP envelope the CRA's services send.
+    static QByteArray soapEnvelope(const QByteArray &body);
 
     QList<TestTlsServer::Request> requests() const { return m_server->requests(); }
     int requestCount() const { return m_server->requestCount(); }
@@ -34,6 +51,8 @@ public:
     static QByteArray termsReply(Terms t);
     static QByteArray t1135Reply(T1135 t);
     static QByteArray netfileT1Reply();
+    // A T1 NETFILE processing error: result code 1, error code 214.
+    static QByteArray netfileT1RefusedReply();
     static QByteArray efileReply();
     static QByteArray t1013Reply();
     static QByteArray padReply();
@@ -45,4 +64,10 @@ private:
     std::unique_ptr<TestTlsServer> m_server;
     Terms m_terms = Terms::WithLink;
     T1135 m_t1135 = T1135::Accepted;
+    mutable QMutex m_replyLock; // the replies below are read on the server's thread
+    QByteArray m_t1013Reply;
+    QByteArray m_padReply;
+    QByteArray m_netfileT1Reply, m_efileReply;
+    std::atomic<bool> m_holdT1{false};
+    mutable QSemaphore m_t1Gate;
 };

@@ -201,6 +201,32 @@ private slots:
         QVERIFY(g->getTaxpayer()->HasForm(FORM_T1_SUMMARY_AMENDED));
         QCOMPARE(int(dynamic_cast<TaxData_T1New *>(g->getTaxpayer()->getT1())->amendedFlag), 0);
     }
+
+    // Only the first n numbers are looked at.
+    void reFileCompareMap_data()
+    {
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("second is a key") << QList<int>{1, 15000} << 2 << true;
+        QTest::newRow("first is a key") << QList<int>{10100} << 1 << true;
+        QTest::newRow("none is") << QList<int>{1, 2, 3} << 3 << false;
+        QTest::newRow("key beyond n") << QList<int>{1, 15000} << 1 << false;
+        QTest::newRow("n is 0") << QList<int>{10100} << 0 << false;
+        QTest::newRow("n is negative") << QList<int>{10100} << -1 << false;
+    }
+    void reFileCompareMap()
+    {
+        QFETCH(QList<int>, numbers);
+        QFETCH(int, n);
+        QFETCH(bool, found);
+        ReFileCompareMap map;
+        map[10100].originalValue = "52000.00";
+        map[15000].currentValue = "60000.00";
+        QCOMPARE(CEfileEligibility::foundFieldNumberInReFileCompareMap(map, numbers.constData(), n), found);
+        QVERIFY(!CEfileEligibility::foundFieldNumberInReFileCompareMap(ReFileCompareMap(), numbers.constData(),
+                                                                       int(numbers.size())));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNetfileEligibility)
