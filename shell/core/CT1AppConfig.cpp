@@ -333,6 +333,10 @@ bool CT1AppConfig::saveProtected(CSqliteDBManager &db, const char *key, const CS
 
 int CT1AppConfig::readSettingsTable(CSqliteDBManager &db, const QRect &desktop, const QSize &screen)
 {
+    // One read transaction for the thirty reads: the file is locked and
+    // checked once, not once per setting, and every value comes from the
+    // same state of the file.
+    const bool own = db.db().transaction();
     db.readParameter("LeftPaneSize", LeftPaneSize, 0);
     CString color;
     if (db.readParameter("BKColor", color, 0) > 0 && color.size() == 7)
@@ -380,6 +384,8 @@ int CT1AppConfig::readSettingsTable(CSqliteDBManager &db, const QRect &desktop, 
     db.readParameter("QuillonEmail", QuillonEmail, 0);
     readProtected(db, "QuillonPswd", QuillonPswd);
     db.readParameter("QNFromEmail", QNFromEmail, 0);
+    if (own && !db.db().commit())
+        db.db().rollback();
     return 0;
 }
 

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void variantNumberPicksTheCode();
     void passwordsAreNeverStoredPlain();
     void legacyPlainPasswordIsReadAndProtectedOnSave();
+    void readingSettingsLeavesTheFileToOtherWriters();
     void alteredOrForeignSecretIsRefused();
     void testModeUsesItsOwnEfileKeys();
     void geometryRules_data();
@@ -290,6 +291,27 @@ void TestAppConfig::legacyPlainPasswordIsReadAndProtectedOnSave()
     CT1AppConfig again;
     again.readSettingsTable(m, QRect(0, 0, 800, 600), QSize(800, 600));
     QCOMPARE(again.BusinessEFilePassword, CString("oldplain"));
+}
+
+void TestAppConfig::readingSettingsLeavesTheFileToOtherWriters()
+{
+    // The settings are read in one transaction of their own; once read, no
+    // lock is left on the file: another connection (a second window, the
+    // download worker) saves at once, and the reader sees what it saved.
+    QTemporaryDir dir;
+    CSqliteDBManager reader;
+    QCOMPARE(openIn(reader, dir.path()), 0);
+    QCOMPARE(reader.saveParameter("FontSize", CString("14"), 0), 0);
+    CT1AppConfig c;
+    c.readSettingsTable(reader, QRect(0, 0, 800, 600), QSize(800, 600));
+    QCOMPARE(c.FontSize, CString("14"));
+    QVERIFY(!reader.db().rollback()); // nothing left open to roll back
+
+    CSqliteDBManager writer;
+    QCOMPARE(openIn(writer, dir.path()), 0);
+    QCOMPARE(writer.saveParameter("FontSize", CString("16"), 0), 1); // 1: the row was updated
+    c.readSettingsTable(reader, QRect(0, 0, 800, 600), QSize(800, 600));
+    QCOMPARE(c.FontSize, CString("16"));
 }
 
 void TestAppConfig::alteredOrForeignSecretIsRefused()
