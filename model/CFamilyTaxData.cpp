@@ -497,21 +497,18 @@ int CFamilyTaxData::_extraSerialize(unsigned char, MyDataStream &ar)
 CFamilyTaxData *CFamilyTaxData::serializeFromFile(const CString &path, int &result)
 {
     // Only a regular file: a FIFO or a device would block or never end.
-    QFile file;
-    if (!openRegularFileForReading(file, path)) {
-        result = kResultCannotOpen;
-        return nullptr;
-    }
-    auto *family = new CFamilyTaxData(MODE_FROM_FILE);
     // The file is read into memory in one go and the records are read from
     // there; only a file too large for that is read from the disk as it goes.
     constexpr qint64 kMaxInMemoryBytes = 64LL << 20;
     QByteArray bytes;
-    const bool inMemory = file.size() <= kMaxInMemoryBytes;
-    if (inMemory) {
-        bytes = file.readAll();
-        file.close();
+    bool tooLarge = false;
+    const bool inMemory = readRegularFile(path, kMaxInMemoryBytes, bytes, &tooLarge);
+    QFile file;
+    if (!inMemory && !(tooLarge && openRegularFileForReading(file, path))) {
+        result = kResultCannotOpen;
+        return nullptr;
     }
+    auto *family = new CFamilyTaxData(MODE_FROM_FILE);
     MyDataStream ar = inMemory ? MyDataStream(bytes) : MyDataStream(&file, false);
     try {
         result = family->serialize(CModelContext::appPurpose(), ar);

@@ -123,7 +123,15 @@ STRUCT_FORMDATA_ITEM_2004 *IndividualTaxData::NewFormDataItem(ENUMTYPE_FORM type
     item->pForm = form;
     if (append) {
         m_forms.push_back(item);
-        m_formIndexValid = false;
+        // A built index takes the new item as buildFormIndex would, rather
+        // than being built again at the next lookup.
+        if (m_formIndexValid && indexedFormType(type)) {
+            if (size_t(type) >= m_formIndex.size())
+                m_formIndex.resize(size_t(type) + 1);
+            FormSlot &slot = m_formIndex[size_t(type)];
+            slot.single = slot.any ? nullptr : item;
+            slot.any = true;
+        }
     }
     if (init)
         InitNewFormData(form);

@@ -3,6 +3,7 @@
 #include "CIntField.h"
 #include "FieldTable.h"
 #include "MyDataStream.h"
+#include <QtEndian>
 #include <cstring>
 
 namespace {
@@ -188,6 +189,8 @@ bool CFieldList::readFields(MyDataStream &ar)
         }
         return ar.ok();
     }
+    if (ar.inMemory())
+        return readFieldsFromMemory(ar, n);
     size_t i = 0;
     for (qint32 k = 0; k < n; ++k) {
         quint8 kind = 0;
@@ -208,6 +211,73 @@ bool CFieldList::readFields(MyDataStream &ar)
         }
         ++i;
     }
+    return ar.ok();
+}
+
+bool CFieldList::readFieldsFromMemory(MyDataStream &ar, qint32 n)
+{
+    // The same reading as the loop above, with the cursor in a local: an
+    // amount or a whole number whose record lies wholly in the bytes left is
+    // decoded here; every other field, and one cut short, goes through the
+    // stream (which sets its status as for any read).
+    constexpr qint64 kAmountBytes = 1 + 2 + 8; // kind, attributes, value
+    constexpr qint64 kWholeNumberBytes = 1 + 2 + 4;
+    const char *p = ar.cursor();
+    const char *const end = ar.end();
+    const FieldDecl *d = m_decls;
+    const FieldDecl *const declEnd = m_decls + m_count;
+    char *const self = reinterpret_cast<char *>(this);
+    for (qint32 k = 0; k < n; ++k) {
+        if (p >= end) {
+            ar.moveCursor(end);
+            ar.setReadPastEnd();
+            return false;
+        }
+        const quint8 kind = quint8(*p);
+        while (d < declEnd && (d->flags & FD_NotStored))
+            ++d;
+        const bool declared = d < declEnd && d->kind == kind;
+        if (declared && kind == FK_Float && end - p >= kAmountBytes) {
+            CFloatField &f = *reinterpret_cast<CFloatField *>(self + d->offset);
+            const quint16 attr = qFromBigEndian<quint16>(p + 1);
+            const quint64 bits = qFromBigEndian<quint64>(p + 3);
+            p += kAmountBytes;
+            double v;
+            std::memcpy(&v, &bits, sizeof v);
+            if (!isAmountInRange(v)) {
+                // Not an amount at all: the record is damaged, not merely zero.
+                ar.moveCursor(p);
+                ar.setCorrupt();
+                f.clear();
+                return false;
+            }
+            f = v;
+            f.setAttributes(attr);
+        } else if (declared && kind == FK_Int && end - p >= kWholeNumberBytes) {
+            CIntField &f = *reinterpret_cast<CIntField *>(self + d->offset);
+            const quint16 attr = qFromBigEndian<quint16>(p + 1);
+            f = qFromBigEndian<qint32>(p + 3);
+            f.setAttributes(attr);
+            p += kWholeNumberBytes;
+        } else {
+            ar.moveCursor(p + 1);
+            bool read;
+            if (declared) {
+                CBaseField *f = fieldOf(*d);
+                read = kind == FK_Float ? readAmount(ar, *static_cast<CFloatField *>(f))
+                       : kind == FK_Int ? readWholeNumber(ar, *static_cast<CIntField *>(f))
+                                        : f->read(ar);
+            } else {
+                read = CBaseField::skipValue(ar, FieldKind(kind));
+            }
+            if (!read)
+                return false;
+            p = ar.cursor();
+        }
+        if (d < declEnd)
+            ++d;
+    }
+    ar.moveCursor(p);
     return ar.ok();
 }
 

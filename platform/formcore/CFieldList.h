@@ -117,6 +117,8 @@ private:
     friend class FieldTable;
     // Makes the declarations this object's own (to add to them).
     void ownDecls();
+    // readFields for the current layout from a stream reading from memory.
+    bool readFieldsFromMemory(MyDataStream &ar, qint32 storedCount);
 
     // The declarations: those of the class's shared table, or m_own.
     const FieldDecl *m_decls = nullptr;

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,5 +92,63 @@ bool openRegularFileForReading(QFile &file, const QString &path, QIODevice::Open
         ::close(fd);
         return false;
     }
+    return true;
+}
+
+bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray &out, bool *tooLarge)
+{
+    out.clear();
+    if (tooLarge)
+        *tooLarge = false;
+    if (path.isEmpty())
+        return false;
+    if (path.startsWith(QLatin1Char(':')) || path.startsWith(QLatin1String("qrc:"))) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        if (file.size() > maxBytes) {
+            if (tooLarge)
+                *tooLarge = true;
+            return false;
+        }
+        out = file.readAll();
+        return true;
+    }
+    // Non-blocking as above, which changes nothing for the reads of a
+    // regular file.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    if (st.st_size > maxBytes) {
+        ::close(fd);
+        if (tooLarge)
+            *tooLarge = true;
+        return false;
+    }
+    // Room for the size the file has now and one byte more, so that the
+    // read that finds the end needs no second buffer; a file that grows
+    // meanwhile is read to its new end.
+    qint64 size = qint64(st.st_size) + 1;
+    out.resize(qsizetype(size));
+    qint64 got = 0;
+    for (;;) {
+        if (got == size) {
+            size *= 2;
+            out.resize(qsizetype(size));
+        }
+        const ssize_t n = ::read(fd, out.data() + got, size_t(size - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    out.resize(qsizetype(got));
     return true;
 }

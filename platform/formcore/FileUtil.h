@@ -27,3 +27,11 @@ bool makeFolderExists(const QString &path);
 // extra adds open flags such as QIODevice::Text. True when file is open.
 bool openRegularFileForReading(QFile &file, const QString &path,
                                QIODevice::OpenMode extra = QIODevice::NotOpen);
+
+// Reads the whole of a regular file (as openRegularFileForReading admits
+// one) into out, through one descriptor: opened, checked and read to its
+// end, without asking the file system for anything else. False when it
+// cannot be opened or is no regular file, and when it holds more than
+// maxBytes (then *tooLarge is set, out stays empty, and the caller may read
+// it as it goes). A read error ends the bytes where it occurred.
+bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray &out, bool *tooLarge = nullptr);

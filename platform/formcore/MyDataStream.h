@@ -34,6 +34,7 @@ public:
     // Status: false once a read ran past the end, met corrupt data, or a write failed.
     bool ok() const { return status() == QDataStream::Ok; }
     void setCorrupt() { setStatus(QDataStream::ReadCorruptData); }
+    void setReadPastEnd() { setStatus(QDataStream::ReadPastEnd); }
     void setWriteFailed() { setStatus(QDataStream::WriteFailed); }
     QDataStream::Status status() const { return m_mem ? m_status : m_ds.status(); }
 
@@ -43,6 +44,14 @@ public:
     qint64 bytesLeft() const;
     bool atEnd() const;
     qint64 peek(char *data, qint64 maxlen) const;
+
+    // Reading from memory: the bytes not yet read, for a reader that decodes
+    // a run of values itself (in the layout above) and then moves the cursor
+    // to just past what it took, somewhere in [cursor(), end()].
+    bool inMemory() const { return m_mem; }
+    const char *cursor() const { return m_cur; }
+    const char *end() const { return m_end; }
+    void moveCursor(const char *to) { m_cur = to; }
 
     // Reads a count and checks that count * minBytesEach fits in what is left.
     bool readCount(qint32 &count, qint64 minBytesEach = 1);

@@ -394,26 +394,29 @@ void CAppCore::CmdlinePrintResult(const QString &folder, const QString &listFile
             break;
         if (line.endsWith('\n'))
             line.chop(1);
+        // The report goes out through the file's buffer, not a write per return.
         if (cut) {
             // No return file has a path that long; the rest of the line was read past.
             report.write(line + "\n");
             report.write("cannot find return file\n\n");
-            report.flush();
             continue;
         }
         const QString path = (folder + QString::fromLatin1(line)).simplified();
         report.write(line + "\n");
         report.write(GetTaxResult(path).utf8() + "\n\n");
-        report.flush();
     }
+    if (!report.flush())
+        qWarning("cannot write ./taxresult.txt: %s", qPrintable(report.errorString()));
 }
 
 CString CAppCore::GetTaxResult(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return CString("cannot find return file");
     int result = 0;
     std::unique_ptr<CFamilyTaxData> family(CFamilyTaxData::serializeFromFile(CString(path), result));
+    // Only a file that could not be opened is looked up: a missing one is
+    // reported as such, any other (a folder, one not readable) as a read error.
+    if (result == CFamilyTaxData::kResultCannotOpen && !QFileInfo::exists(path))
+        return CString("cannot find return file");
     if (result != 0 || !family)
         return CString(QStringLiteral("return file read error, read error %1").arg(result));
     family->Calculate(FROM_NONE, nullptr);

@@ -99,6 +99,15 @@ private slots:
         QVERIFY(r.HasForm(FORM_SCH9));
         QCOMPARE(r.GetFormData(FORM_SCH9, false), byHand->pForm);
         QCOMPARE(r.GetCountOfForm(FORM_SCH9), 1);
+        // Forms added after a lookup, of a type above any held before: the
+        // first is the single one of its type, a second makes two.
+        STRUCT_FORMDATA_ITEM_2004 *first = r.NewFormDataItem(FORM_T2209, 0, true, 0, false);
+        QCOMPARE(r.GetFormData(FORM_T2209, false), first->pForm);
+        QCOMPARE(r.GetCountOfForm(FORM_T2209), 1);
+        r.NewFormDataItem(FORM_T2209, 0, true, 0, false);
+        QVERIFY(!r.GetFormData(FORM_T2209, false));
+        QCOMPARE(r.GetCountOfForm(FORM_T2209), 2);
+        QCOMPARE(r.GetFormData(FORM_SCH9, false), byHand->pForm);
     }
 
     void visitorsStopWhenAskedAndSummaryMovesToFront()

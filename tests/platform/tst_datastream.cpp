@@ -3,6 +3,7 @@
 #include <QtEndian>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include "MyDataStream.h"
 #include "CFloatField.h"
 #include "CIntField.h"
@@ -360,6 +361,46 @@ private slots:
         QCOMPARE(c.late.value(), 7.5);
         QCOMPARE(int(c.extra), 3);
         QCOMPARE(a.late.value(), 0.0);
+    }
+
+    // A form record read from bytes in memory against the same bytes through
+    // a device: whole, cut at every byte, and read by a class that declares
+    // more or fewer fields than were stored, the same outcome and the same
+    // values in every field.
+    void recordReadsFromMemoryAsFromDevice_data()
+    {
+        QTest::addColumn<bool>("writerMixed"); // MixedForm, otherwise SampleForm
+        QTest::addColumn<bool>("readerMixed");
+        QTest::newRow("same class") << true << true;
+        QTest::newRow("more fields stored than declared") << true << false;
+        QTest::newRow("fewer fields stored than declared") << false << true;
+    }
+
+    void recordReadsFromMemoryAsFromDevice()
+    {
+        QFETCH(bool, writerMixed);
+        QFETCH(bool, readerMixed);
+        auto make = [](bool mixed) -> std::unique_ptr<SampleForm> {
+            return mixed ? std::make_unique<MixedForm>() : std::make_unique<SampleForm>();
+        };
+        const std::unique_ptr<SampleForm> written = make(writerMixed);
+        written->FillTestValues();
+        const QByteArray full = record(*written);
+        for (int cut = 0; cut <= full.size(); ++cut) {
+            QByteArray part = full.left(cut);
+            QBuffer device(&part);
+            QVERIFY(device.open(QIODevice::ReadOnly));
+            MyDataStream viaDevice(&device, false);
+            MyDataStream inMemory(part);
+            const std::unique_ptr<SampleForm> a = make(readerMixed), b = make(readerMixed);
+            const bool readA = a->Serialize(66098, CString(), viaDevice);
+            const bool readB = b->Serialize(66098, CString(), inMemory);
+            const QByteArray at = QByteArray::number(cut);
+            QVERIFY2(readA == (cut == full.size()), at.constData());
+            QVERIFY2(readB == readA, at.constData());
+            QVERIFY2(inMemory.ok() == viaDevice.ok(), at.constData());
+            QVERIFY2(!b->IsDifferent(a.get()), at.constData());
+        }
     }
 
     void truncatedRecordFailsCleanly()

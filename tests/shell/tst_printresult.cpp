@@ -65,6 +65,7 @@ void TestPrintResult::initTestCase()
     QCOMPARE(ReturnBuilder::writeFile("jurisdiction 5\nform 1\n", m_dir.filePath("province.r24"), &error), 0);
     QVERIFY(writeFile(m_dir.filePath("text.r24"), "not a return file at all\n"));
     QVERIFY(writeFile(m_dir.filePath("empty.r24"), ""));
+    QVERIFY(QDir(m_dir.path()).mkdir("folder.r24"));
 }
 
 void TestPrintResult::resultOfOneReturn_data()
@@ -78,6 +79,8 @@ void TestPrintResult::resultOfOneReturn_data()
     QTest::newRow("another edition's jurisdiction") << "province.r24" << "return file read error, read error 119";
     QTest::newRow("not a return") << "text.r24" << "return file read error, read error 111";
     QTest::newRow("empty file") << "empty.r24" << "return file read error, read error 111";
+    // There, but no file: it cannot be opened (107), and it is not missing.
+    QTest::newRow("a folder") << "folder.r24" << "return file read error, read error 107";
 }
 
 void TestPrintResult::resultOfOneReturn()
