@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <QSqlDriverPlugin>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -15,6 +18,31 @@
 
 namespace {
 QAtomicInt g_connSerial;
+
+// A connection on the SQLite driver. The driver's plug-in is loaded straight
+// from Qt's plug-in folder, without the search of every plug-in folder, and
+// bound to its own libraries first: its SQLite library's 1,500 references to
+// itself are then resolved there instead of through every library of the
+// process. Where that load fails (another plug-in path, another layout), or
+// under the address sanitizer (which does not allow such binding), Qt finds
+// the driver as usual.
+QSqlDatabase addSqliteDatabase(const QString &connection)
+{
+    static QSqlDriverPlugin *plugin = [] {
+        if (qEnvironmentVariableIsSet("QT_PLUGIN_PATH"))
+            return static_cast<QSqlDriverPlugin *>(nullptr);
+        static QPluginLoader loader(QLibraryInfo::path(QLibraryInfo::PluginsPath)
+                                    + QStringLiteral("/sqldrivers/libqsqlite"));
+#if !defined(__SANITIZE_ADDRESS__)
+        loader.setLoadHints(QLibrary::DeepBindHint);
+#endif
+        return qobject_cast<QSqlDriverPlugin *>(loader.instance());
+    }();
+    if (plugin)
+        if (QSqlDriver *driver = plugin->create(QStringLiteral("QSQLITE")))
+            return QSqlDatabase::addDatabase(driver, connection);
+    return QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+}
 
 struct TableDef
 {
@@ -175,7 +203,7 @@ int CSqliteDBManager::openDBFile(CString &path, bool &)
             made.close();
     }
     QFile::setPermissions(path, ownerOnly);
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connName);
+    m_db = addSqliteDatabase(m_connName);
     m_db.setDatabaseName(path);
     if (!m_db.open()) {
         noteError(m_db.lastError());
