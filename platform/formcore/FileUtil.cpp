@@ -19,6 +19,22 @@ bool readAll(const QString &path, QByteArray &bytes)
     bytes = f.readAll();
     return f.error() == QFileDevice::NoError;
 }
+
+// Opens path for reading, non-blocking so that a FIFO without a writer
+// returns at once, and checks on the descriptor itself that it is a regular
+// file, so the file cannot be swapped between the check and the read. The
+// descriptor, or -1; st holds what fstat found.
+int openRegularFd(const QString &path, struct stat &st)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 }
 
 QString loadFileToQString(const QString &path, int, bool *ok)
@@ -71,17 +87,10 @@ bool openRegularFileForReading(QFile &file, const QString &path, QIODevice::Open
         file.setFileName(path);
         return file.open(QIODevice::ReadOnly | extra);
     }
-    // Non-blocking, so that opening a FIFO without a writer returns at once;
-    // the check is made on the descriptor itself, so the file cannot be
-    // swapped between the check and the read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat st {};
+    const int fd = openRegularFd(path, st);
     if (fd < 0)
         return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
         ::close(fd);
@@ -114,16 +123,11 @@ bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray &out, bool
         out = file.readAll();
         return true;
     }
-    // Non-blocking as above, which changes nothing for the reads of a
-    // regular file.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    // Non-blocking changes nothing for the reads of a regular file.
+    struct stat st {};
+    const int fd = openRegularFd(path, st);
     if (fd < 0)
         return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
     if (st.st_size > maxBytes) {
         ::close(fd);
         if (tooLarge)
