@@ -37,6 +37,23 @@ void put(QFile &file, const std::string &text)
     if (file.isOpen())
         file.write(text.data(), qint64(text.size()));
 }
+
+// The request's part of a T1 filing's result file: the request itself (its
+// secrets masked) when logging in full, after which the file closes unless
+// the full log is on; otherwise the server and the time only.
+void logT1Request(QFile &file, bool logRequest, bool fullLog, const std::string &request, const QString &server,
+                  const CString &now)
+{
+    if (!file.isOpen())
+        return;
+    if (logRequest) {
+        put(file, CraFilingClient::maskedForLog(request));
+        if (!fullLog)
+            file.close();
+    } else {
+        put(file, server + QStringLiteral("\n") + now + QStringLiteral("\n"));
+    }
+}
 } // namespace
 
 CraFilingClient::Settings CraFilingClient::Settings::fromConfig(const CT1AppConfig &config, const QString &runFolder)
@@ -196,15 +213,8 @@ int CraFilingClient::EOLSOAP_request(FilingParamMap &params, const std::string &
             put(file, QStringLiteral("Efile request creation failed.\n"));
             return 104;
         }
-        if (file.isOpen()) {
-            if (m_settings.modeDebug || m_settings.fullLog) {
-                put(file, maskedForLog(request));
-                if (!m_settings.fullLog)
-                    file.close();
-            } else {
-                put(file, m_settings.eolServer + QStringLiteral("\n") + now + QStringLiteral("\n"));
-            }
-        }
+        logT1Request(file, m_settings.modeDebug || m_settings.fullLog, m_settings.fullLog, request,
+                     m_settings.eolServer, now);
         std::string reply;
         if (!post(m_settings.eolServer, kEfilePath, QString::fromStdString(request), reply)) {
             put(file, QStringLiteral("EFile web service failed.\n"));
@@ -235,15 +245,7 @@ int CraFilingClient::NetfileSOAP_request2(FilingParamMap &params, const std::str
             put(file, result->m_strCodes);
             return -10;
         }
-        if (file.isOpen()) {
-            if (m_settings.modeDebug) {
-                put(file, maskedForLog(request));
-                if (!m_settings.fullLog)
-                    file.close();
-            } else {
-                put(file, m_settings.netfileServer + QStringLiteral("\n") + now + QStringLiteral("\n"));
-            }
-        }
+        logT1Request(file, m_settings.modeDebug, m_settings.fullLog, request, m_settings.netfileServer, now);
         std::string reply;
         if (!post(m_settings.netfileServer, kNetfilePath, QString::fromStdString(request), reply)) {
             result->m_strCodes += " Online filing failed.\n";
