@@ -19,7 +19,7 @@ mkdir -p "$home/run"
 chmod 700 "$home/run"
 for t in "${shots[@]}"; do
   [ -x "build/bin/$t" ] || continue
-  env -u QT_QPA_PLATFORM HOME="$home" XDG_RUNTIME_DIR="$home/run" CORVELLA_SCREENSHOT_DIR="$out" \
+  env -u QT_QPA_PLATFORM HOME="$home" XDG_RUNTIME_DIR="$home/run" CORVELLA_SCREENSHOT_DIR="$out" CORVELLA_TEST_DATA="$PWD/tests/data" \
       xvfb-run -a -s "-screen 0 1600x1000x24" "build/bin/$t" >/dev/null
 done
 ls -l "$out"
