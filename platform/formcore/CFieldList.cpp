@@ -226,7 +226,6 @@ bool CFieldList::readFieldsFromMemory(MyDataStream &ar, qint32 n)
     const char *const end = ar.end();
     const FieldDecl *d = m_decls;
     const FieldDecl *const declEnd = m_decls + m_count;
-    char *const self = reinterpret_cast<char *>(this);
     for (qint32 k = 0; k < n; ++k) {
         if (p >= end) {
             ar.moveCursor(end);
@@ -238,7 +237,7 @@ bool CFieldList::readFieldsFromMemory(MyDataStream &ar, qint32 n)
             ++d;
         const bool declared = d < declEnd && d->kind == kind;
         if (declared && kind == FK_Float && end - p >= kAmountBytes) {
-            CFloatField &f = *reinterpret_cast<CFloatField *>(self + d->offset);
+            CFloatField &f = *static_cast<CFloatField *>(fieldOf(*d));
             const quint16 attr = qFromBigEndian<quint16>(p + 1);
             const quint64 bits = qFromBigEndian<quint64>(p + 3);
             p += kAmountBytes;
@@ -254,7 +253,7 @@ bool CFieldList::readFieldsFromMemory(MyDataStream &ar, qint32 n)
             f = v;
             f.setAttributes(attr);
         } else if (declared && kind == FK_Int && end - p >= kWholeNumberBytes) {
-            CIntField &f = *reinterpret_cast<CIntField *>(self + d->offset);
+            CIntField &f = *static_cast<CIntField *>(fieldOf(*d));
             const quint16 attr = qFromBigEndian<quint16>(p + 1);
             f = qFromBigEndian<qint32>(p + 3);
             f.setAttributes(attr);
