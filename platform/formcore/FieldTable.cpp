@@ -1,8 +1,17 @@
 #include "FieldTable.h"
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 namespace {
+// FNV-1a: role names are short, and the table is built once per class.
+std::uint32_t nameHash(const char *s)
+{
+    std::uint32_t h = 2166136261u;
+    for (; *s; ++s)
+        h = (h ^ std::uint8_t(*s)) * 16777619u;
+    return h;
+}
+
 bool endsWith(const char *s, const char *tail)
 {
     const size_t n = std::strlen(s), t = std::strlen(tail);
@@ -28,23 +37,67 @@ void FieldTable::add(CBaseField &f, const char *name, const char *line, const ch
                                   impliedFlags(f.kind(), name, flags), offset, f.kind()});
 }
 
+char *FieldTable::nameRoom(size_t bytes)
+{
+    constexpr size_t kBlock = 2048;
+    if (bytes > m_nameBlockLeft) {
+        const size_t size = bytes > kBlock ? bytes : kBlock;
+        m_nameBlocks.push_back(std::make_unique<char[]>(size));
+        m_nameBlockNext = m_nameBlocks.back().get();
+        m_nameBlockLeft = size;
+    }
+    char *room = m_nameBlockNext;
+    m_nameBlockNext += bytes;
+    m_nameBlockLeft -= bytes;
+    return room;
+}
+
 const char *FieldTable::indexedName(const char *stem, int i)
 {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", i);
-    m_names.push_back(std::string(stem) + buf);
-    return m_names.back().c_str();
+    // stem followed by the number, at least two digits ("credit07").
+    char digits[16];
+    char *end = digits;
+    if (i >= 0 && i < 10)
+        *end++ = '0';
+    end = std::to_chars(end, digits + sizeof digits, i).ptr;
+    const size_t stemLen = std::strlen(stem);
+    const size_t digitLen = size_t(end - digits);
+    char *name = nameRoom(stemLen + digitLen + 1);
+    std::memcpy(name, stem, stemLen);
+    std::memcpy(name + stemLen, digits, digitLen);
+    name[stemLen + digitLen] = 0;
+    return name;
 }
 
 void FieldTable::indexNames()
 {
-    m_index.reserve(m_entries.size());
-    for (size_t i = 0; i < m_entries.size(); ++i)
-        m_index.emplace(m_entries[i].name, int(i));
+    size_t size = 16;
+    while (size < 2 * m_entries.size())
+        size *= 2;
+    m_slots.assign(size, 0);
+    const std::uint32_t mask = std::uint32_t(size - 1);
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const char *name = m_entries[i].name;
+        for (std::uint32_t s = nameHash(name) & mask;; s = (s + 1) & mask) {
+            if (m_slots[s] == 0) {
+                m_slots[s] = std::uint32_t(i + 1);
+                break;
+            }
+            // the first entry of a name is the one found
+            if (std::strcmp(m_entries[m_slots[s] - 1].name, name) == 0)
+                break;
+        }
+    }
 }
 
 int FieldTable::indexOf(const char *name) const
 {
-    const auto it = m_index.find(std::string_view(name));
-    return it == m_index.end() ? -1 : it->second;
+    const std::uint32_t mask = std::uint32_t(m_slots.size() - 1);
+    for (std::uint32_t s = nameHash(name) & mask;; s = (s + 1) & mask) {
+        const std::uint32_t slot = m_slots[s];
+        if (slot == 0)
+            return -1;
+        if (std::strcmp(m_entries[slot - 1].name, name) == 0)
+            return int(slot - 1);
+    }
 }

@@ -28,10 +28,8 @@
 #include "CIntField.h"
 #include "CStringField.h"
 #include <cstddef>
-#include <deque>
-#include <string>
-#include <string_view>
-#include <unordered_map>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #define FT_FIELD_TYPE_Amt CFloatField
@@ -60,8 +58,12 @@ public:
         : m_base(&first), m_section(section), m_prefix(first.m_table), m_prefixCount(first.m_count),
           m_entries(first.m_decls, first.m_decls + first.m_count)
     {
+        // Room for a large form's fields at once; what is left over is
+        // given back below.
+        m_entries.reserve(m_entries.size() + kReserve);
         build(*this);
         m_base = nullptr;
+        m_entries.shrink_to_fit();
         indexNames();
     }
     FieldTable(const FieldTable &) = delete;
@@ -95,15 +97,22 @@ public:
     int indexOf(const char *name) const;
 
 private:
+    static constexpr size_t kReserve = 1024;
     void indexNames();
+    char *nameRoom(size_t bytes);
 
     CFieldList *m_base;
     const char *m_section;
     const FieldTable *m_prefix;
     size_t m_prefixCount;
     std::vector<FieldDecl> m_entries;
-    std::deque<std::string> m_names;
-    std::unordered_map<std::string_view, int> m_index;
+    // The numbered groups' names, in blocks that never move.
+    std::vector<std::unique_ptr<char[]>> m_nameBlocks;
+    char *m_nameBlockNext = nullptr;
+    size_t m_nameBlockLeft = 0;
+    // Open addressing on the names: entry position + 1, 0 for a free slot;
+    // the size is a power of two at least twice the entries.
+    std::vector<std::uint32_t> m_slots;
 };
 
 template <class Build>

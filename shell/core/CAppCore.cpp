@@ -291,13 +291,16 @@ void CAppCore::InitRunLogFile()
         m_runLogWaiting.clear();
         return;
     }
-    QFile f(m_runLogPath);
-    if (!openLog(f, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    m_runLog.reset();
+    auto log = std::make_unique<QFile>(m_runLogPath);
+    if (!openLog(*log, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Append | QIODevice::Unbuffered
+                           | QIODevice::Text)) {
         informUser(QStringLiteral("File folder is read only, please adjust security settings to allow "
                                        "program write access!"));
         return;
     }
-    f.write("Log file created\n");
+    log->write("Log file created\n");
+    m_runLog = std::move(log);
 }
 
 void CAppCore::WriteRunLogFile(const char *msg)
@@ -306,7 +309,16 @@ void CAppCore::WriteRunLogFile(const char *msg)
         m_runLogWaiting.append(QByteArray(msg ? msg : ""));
         return;
     }
-    WriteLogFile(m_runLogPath, msg);
+    if (m_runLog)
+        m_runLog->write(logEntry(msg));
+    else
+        WriteLogFile(m_runLogPath, msg);
+}
+
+QByteArray CAppCore::logEntry(const char *msg)
+{
+    const CString text = CClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + QString::fromUtf8(msg ? msg : "");
+    return CString::Formatted("Log: %s\n", text.utf8().constData()).utf8();
 }
 
 void CAppCore::WriteLogFile(const CString &path, const char *msg)
@@ -314,9 +326,8 @@ void CAppCore::WriteLogFile(const CString &path, const char *msg)
     QFile f(path);
     if (!openLog(f, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;
-    const CString text = CClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + QString::fromUtf8(msg ? msg : "");
     // one write per entry, so entries of several writers stay whole
-    f.write(CString::Formatted("Log: %s\n", text.utf8().constData()).utf8());
+    f.write(logEntry(msg));
 }
 
 void CAppCore::getFilingLogFilePath(CString &path, int kind) const

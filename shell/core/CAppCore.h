@@ -9,9 +9,11 @@
 #include "CString.h"
 #include "CT1AppConfig.h"
 #include "ReturnFileEntriesModel.h"
+#include <QFile>
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <memory>
 
 class QModelIndex;
 class QSqlDatabase;
@@ -55,6 +57,8 @@ public:
     void holdRunLog() { m_runLogHeld = true; }
     void startRunLog();
     static void WriteLogFile(const CString &path, const char *msg);
+    // "Log: <date and time> <msg>" and the line end.
+    static QByteArray logEntry(const char *msg);
     void getFilingLogFilePath(CString &path, int kind) const;
     int writeSuccFilingLog(const CString &name, const CString &result, const CString &confirmation,
                            const CString &msg);
@@ -112,6 +116,9 @@ protected:
     virtual void configureWebClient();
 
     CString m_runLogPath;
+    // The run log, open for appending from its start on: each entry is one
+    // write of its own, straight to the file.
+    std::unique_ptr<QFile> m_runLog;
     bool m_runLogHeld = false;
     bool m_runLogInitHeld = false;
     QList<QByteArray> m_runLogWaiting;

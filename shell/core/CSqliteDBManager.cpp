@@ -263,10 +263,40 @@ int CSqliteDBManager::closeDBFile()
 void CSqliteDBManager::dropCachedQueries()
 {
     m_readParam.reset();
+    m_snapshot.reset();
+}
+
+void CSqliteDBManager::beginSettingsSnapshot()
+{
+    m_snapshot.reset();
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("select id, name, value from tb_config order by id"))) {
+        noteError(q.lastError());
+        return;
+    }
+    QHash<QString, StoredSetting> rows;
+    while (q.next()) {
+        if (q.isNull(1))
+            continue;
+        // rows in rising id: the newest of a name is the one kept
+        rows.insert(q.value(1).toString(), StoredSetting{q.value(0).toInt(), q.value(2).toString()});
+    }
+    m_snapshot = std::move(rows);
 }
 
 int CSqliteDBManager::readParameter(const char *name, CString &value, int kind)
 {
+    if (m_snapshot) {
+        const auto it = m_snapshot->constFind(QString::fromUtf8(name));
+        if (it == m_snapshot->constEnd())
+            return 0;
+        QString v = it->value.trimmed();
+        if (kind == 1)
+            v = QDir::toNativeSeparators(v);
+        value = v;
+        return it->id;
+    }
     // The start-up reads some thirty settings: the statement is prepared once
     // per connection and kept. A kept statement that no longer runs (the
     // connection was closed and opened again from outside) is prepared anew.
@@ -320,6 +350,7 @@ int CSqliteDBManager::readParameter(const char *name, bool &value)
 
 int CSqliteDBManager::saveParameter(const char *name, const CString &value, int kind)
 {
+    endSettingsSnapshot();
     CString old;
     const int id = readParameter(name, old, kind);
     if (id < 0)

@@ -5,8 +5,10 @@
 // fixed texts.
 #include "CString.h"
 #include <QSqlDatabase>
+#include <QHash>
 #include <QSqlQuery>
 #include <memory>
+#include <optional>
 
 class ReturnFileEntriesModel;
 
@@ -55,6 +57,12 @@ public:
     int saveParameter(const char *name, const CString &value, int kind);
     int saveParameter(const char *name, int value);
     int saveParameter(const char *name, bool value);
+    // While a snapshot is held, the reads above answer from one read of the
+    // whole settings table (the same rows and values as one query a name)
+    // instead of a query each. A save, closing or opening the file ends it;
+    // when the table cannot be read, every read queries the file as usual.
+    void beginSettingsSnapshot();
+    void endSettingsSnapshot() { m_snapshot.reset(); }
 
     // Recent returns
     int updateOrInsertHistoryItem(const CString &name1, const CString &name2, const CString &path);
@@ -86,6 +94,12 @@ private:
 
     QSqlDatabase m_db;
     std::unique_ptr<QSqlQuery> m_readParam; // the settings read, prepared once
+    struct StoredSetting
+    {
+        int id;
+        QString value;
+    };
+    std::optional<QHash<QString, StoredSetting>> m_snapshot; // newest row of each name
     QString m_connName;
     QString m_filePath;
     bool m_opened = false;

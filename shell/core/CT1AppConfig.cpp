@@ -337,6 +337,7 @@ int CT1AppConfig::readSettingsTable(CSqliteDBManager &db, const QRect &desktop, 
     // checked once, not once per setting, and every value comes from the
     // same state of the file.
     const bool own = db.db().transaction();
+    db.beginSettingsSnapshot();
     db.readParameter("LeftPaneSize", LeftPaneSize, 0);
     CString color;
     if (db.readParameter("BKColor", color, 0) > 0 && color.size() == 7)
@@ -384,6 +385,7 @@ int CT1AppConfig::readSettingsTable(CSqliteDBManager &db, const QRect &desktop, 
     db.readParameter("QuillonEmail", QuillonEmail, 0);
     readProtected(db, "QuillonPswd", QuillonPswd);
     db.readParameter("QNFromEmail", QNFromEmail, 0);
+    db.endSettingsSnapshot();
     if (own && !db.db().commit())
         db.db().rollback();
     return 0;

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <cstring>
 #include <memory>
 #include <set>
 #include "CFormFactory.h"
@@ -101,6 +102,21 @@ private Q_SLOTS:
     void dependantRecord();
 };
 
+// Every role of the object is found by its name, at the first field of that
+// name; a name it does not have is not found.
+void checkRoleLookup(const CTaxData_Form &f)
+{
+    const auto decls = f.fieldDecls();
+    for (size_t i = 0; i < decls.size(); ++i) {
+        size_t first = 0;
+        while (std::strcmp(decls[first].name, decls[i].name) != 0)
+            ++first;
+        QVERIFY2(f.findDecl(decls[i].name) == &decls[first], decls[i].name);
+    }
+    QVERIFY(!f.findDecl("noSuchRole"));
+    QVERIFY(!f.findDecl(""));
+}
+
 void TestFactory::formTable()
 {
     for (int type = 0; type <= 214; ++type) {
@@ -114,6 +130,7 @@ void TestFactory::formTable()
         QCOMPARE(QByteArray(f->metaObject()->className()), want);
         QCOMPARE(int(f->getType()), type);
         QCOMPARE(f->getKind(), int(FROM_FORM));
+        checkRoleLookup(*f);
     }
     QVERIFY(!CFormFactory::AllocFedFormData(-1));
     QVERIFY(!CFormFactory::AllocFedFormData(48)); // a provincial form: the plug-ins make it
@@ -132,6 +149,7 @@ void TestFactory::slipTable()
         QCOMPARE(QByteArray(s->metaObject()->className()), want);
         QCOMPARE(int(s->getType()), type);
         QCOMPARE(s->getKind(), int(FROM_SLIP));
+        checkRoleLookup(*s);
     }
     std::unique_ptr<CTaxData_Form> note(CFormFactory::AllocNoteData());
     QVERIFY(dynamic_cast<TaxData_TaxNote *>(note.get()));
@@ -147,6 +165,7 @@ void TestFactory::slipTable()
         }
         QVERIFY(w);
         QCOMPARE(QByteArray(w->metaObject()->className()), QByteArray(wizards[type - 1]));
+        checkRoleLookup(*w);
         QCOMPARE(int(w->getType()), type);
         QCOMPARE(w->getKind(), int(FROM_WIZARD));
     }

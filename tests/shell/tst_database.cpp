@@ -113,6 +113,7 @@ private Q_SLOTS:
     void folderThatCannotHoldTheFile();
     void settingsRows();
     void keptSettingsRead();
+    void settingsSnapshotReadsAsQueries();
     void recentReturns();
     void pruningMapsWindowsPaths();
 
@@ -355,6 +356,70 @@ void TestDatabase::keptSettingsRead()
     v = "keep";
     QCOMPARE(m.readParameter("FontSize", v, 0), 0);
     QCOMPARE(v, CString("keep"));
+}
+
+// Reading from a snapshot of the settings table gives every read the same
+// answer as its own query; a save ends the snapshot.
+void TestDatabase::settingsSnapshotReadsAsQueries()
+{
+    QTemporaryDir dir;
+    CSqliteDBManager m;
+    QCOMPARE(openIn(m, dir.path()), 0);
+    {
+        RawDb raw(dbFile(dir.path()));
+        for (const char *sql : {"insert into tb_config (name, value) values ('FontSize', '10')",
+                                "insert into tb_config (name, value) values ('FontSize', ' 12 ')",
+                                "insert into tb_config (name, value) values ('RetPath', ' /home/a b/data ')",
+                                "insert into tb_config (name, value) values ('Ratio', '-3.7')",
+                                "insert into tb_config (name, value) values ('Flag', '1')",
+                                "insert into tb_config (name, value) values ('Empty', NULL)",
+                                "insert into tb_config (name, value) values (NULL, 'orphan')",
+                                "insert into tb_config (name, value) values ('fontsize', '99')"})
+            QVERIFY(raw.exec(sql));
+    }
+    struct Read
+    {
+        int text, asInt, asBool;
+        CString value;
+        int i;
+        bool b;
+    };
+    auto readAll = [&m](const char *name, int kind) {
+        Read r{0, 0, 0, CString("keep"), -5, true};
+        r.text = m.readParameter(name, r.value, kind);
+        r.asInt = m.readParameter(name, r.i);
+        r.asBool = m.readParameter(name, r.b);
+        return r;
+    };
+    const char *names[] = {"FontSize", "fontsize", "RetPath", "Ratio", "Flag", "Empty", "Nothing", ""};
+    for (const char *name : names)
+        for (int kind : {0, 1}) {
+            const Read queried = readAll(name, kind);
+            m.beginSettingsSnapshot();
+            const Read snap = readAll(name, kind);
+            m.endSettingsSnapshot();
+            QVERIFY2(snap.text == queried.text && snap.asInt == queried.asInt && snap.asBool == queried.asBool
+                         && snap.value == queried.value && snap.i == queried.i && snap.b == queried.b,
+                     name);
+        }
+    CString v;
+    QCOMPARE(m.readParameter("FontSize", v, 0), 2);
+    QCOMPARE(v, CString("12"));
+
+    // a save while the snapshot is held is read back at once
+    m.beginSettingsSnapshot();
+    QCOMPARE(m.saveParameter("FontSize", CString("14"), 0), 1);
+    QCOMPARE(m.readParameter("FontSize", v, 0), 2);
+    QCOMPARE(v, CString("14"));
+    QCOMPARE(m.saveParameter("LeftX", CString("40"), 0), 0);
+    QVERIFY(m.readParameter("LeftX", v, 0) > 0);
+    QCOMPARE(v, CString("40"));
+
+    // a table that cannot be read gives no snapshot: the reads fail as before
+    m.db().close();
+    m.beginSettingsSnapshot();
+    QCOMPARE(m.readParameter("FontSize", v, 0), -100);
+    m.endSettingsSnapshot();
 }
 
 void TestDatabase::recentReturns()
