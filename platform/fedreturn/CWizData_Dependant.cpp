@@ -7,26 +7,6 @@
 #include <vector>
 
 namespace {
-enum Part { P_First, P_Last, P_Value1, P_Value2, P_Int1, P_Int2, P_Text1, P_Text2, P_Amount, P_Count };
-
-// Role names "dep01FirstName" ... built once and kept for the process.
-const char *roleName(int i, Part part)
-{
-    static const std::vector<std::string> names = [] {
-        static const char *parts[P_Count] = {"FirstName", "LastName", "Value1", "Value2", "Int1",
-                                             "Int2", "Text1", "Text2", "Amount"};
-        std::vector<std::string> v;
-        for (int k = 1; k <= CWizData_Dependant::kCount; ++k)
-            for (const char *p : parts) {
-                char buf[32];
-                std::snprintf(buf, sizeof buf, "dep%02d%s", k, p);
-                v.emplace_back(buf);
-            }
-        return v;
-    }();
-    return names[size_t(i * P_Count + part)].c_str();
-}
-
 const char *sectionName(int i)
 {
     static std::vector<std::string> names = [] {
@@ -45,15 +25,17 @@ CWizData_Dependant::CWizData_Dependant() : CTaxData_Form(FROM_WIZARD, 3)
         for (int i = 0; i < kCount; ++i) {
             Entry &e = m_deps[i];
             ft.section(sectionName(i));
-            ft.add(e.firstName, roleName(i, P_First), "", "First name");
-            ft.add(e.lastName, roleName(i, P_Last), "", "Last name");
-            ft.add(e.value1, roleName(i, P_Value1), "", "Date of birth (YYYYMMDD)");
-            ft.add(e.value2, roleName(i, P_Value2), "", "Social insurance number");
-            ft.add(e.int1, roleName(i, P_Int1), "", "Relationship", FD_Choice(FC_Relationship));
-            ft.add(e.int2, roleName(i, P_Int2), "", "Has an impairment in physical or mental functions", FD_Choice(FC_Check));
-            ft.add(e.text1, roleName(i, P_Text1), "", "Relationship as written");
-            ft.add(e.text2, roleName(i, P_Text2), "", "Address, when not yours");
-            ft.add(e.amount, roleName(i, P_Amount), "", "Net income (whole dollars)");
+            // role names "dep01FirstName" ...
+            auto role = [&ft, i](const char *part) { return ft.indexedName("dep", i + 1, part); };
+            ft.add(e.firstName, role("FirstName"), "", "First name");
+            ft.add(e.lastName, role("LastName"), "", "Last name");
+            ft.add(e.value1, role("Value1"), "", "Date of birth (YYYYMMDD)");
+            ft.add(e.value2, role("Value2"), "", "Social insurance number");
+            ft.add(e.int1, role("Int1"), "", "Relationship", FD_Choice(FC_Relationship));
+            ft.add(e.int2, role("Int2"), "", "Has an impairment in physical or mental functions", FD_Choice(FC_Check));
+            ft.add(e.text1, role("Text1"), "", "Relationship as written");
+            ft.add(e.text2, role("Text2"), "", "Address, when not yours");
+            ft.add(e.amount, role("Amount"), "", "Net income (whole dollars)");
         }
     });
 }

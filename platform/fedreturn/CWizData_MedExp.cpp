@@ -4,31 +4,6 @@
 #include <vector>
 
 namespace {
-enum Part { P_Name, P_Value1, P_Int1, P_Med1, P_Count = P_Med1 + CWizData_MedExp::kAmounts };
-
-// Role names "dep01Name", "dep01Med1" ... built once and kept for the process.
-const char *roleName(int i, int part)
-{
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> v;
-        char buf[32];
-        for (int k = 1; k <= CWizData_MedExp::kCount; ++k) {
-            std::snprintf(buf, sizeof buf, "dep%02dName", k);
-            v.emplace_back(buf);
-            std::snprintf(buf, sizeof buf, "dep%02dValue1", k);
-            v.emplace_back(buf);
-            std::snprintf(buf, sizeof buf, "dep%02dInt1", k);
-            v.emplace_back(buf);
-            for (int m = 1; m <= CWizData_MedExp::kAmounts; ++m) {
-                std::snprintf(buf, sizeof buf, "dep%02dMed%d", k, m);
-                v.emplace_back(buf);
-            }
-        }
-        return v;
-    }();
-    return names[size_t(i * P_Count + part)].c_str();
-}
-
 const char *sectionName(int i)
 {
     static const std::vector<std::string> names = [] {
@@ -40,6 +15,7 @@ const char *sectionName(int i)
     return names[size_t(i)].c_str();
 }
 
+const char *const kMedTails[CWizData_MedExp::kAmounts] = {"Med1", "Med2", "Med3", "Med4", "Med5"};
 const char *kMedLabels[CWizData_MedExp::kAmounts] = {
     "Prescriptions and pharmacy", "Dental and vision care", "Attendant or nursing care",
     "Medical devices and equipment", "Other medical expenses"};
@@ -52,11 +28,12 @@ CWizData_MedExp::CWizData_MedExp() : CTaxData_Form(FROM_WIZARD, 4)
         for (int i = 0; i < kCount; ++i) {
             DepEntry &e = m_deps[i];
             ft.section(sectionName(i));
-            ft.add(e.name, roleName(i, P_Name), "", "Name", FD_Calculated);
-            ft.add(e.value1, roleName(i, P_Value1), "", "Date of birth (YYYYMMDD)", FD_Calculated);
-            ft.add(e.int1, roleName(i, P_Int1), "", "Relationship", FD_Calculated);
+            // role names "dep01Name", "dep01Med1" ...
+            ft.add(e.name, ft.indexedName("dep", i + 1, "Name"), "", "Name", FD_Calculated);
+            ft.add(e.value1, ft.indexedName("dep", i + 1, "Value1"), "", "Date of birth (YYYYMMDD)", FD_Calculated);
+            ft.add(e.int1, ft.indexedName("dep", i + 1, "Int1"), "", "Relationship", FD_Calculated);
             for (int m = 0; m < kAmounts; ++m)
-                ft.add(e.med[m], roleName(i, P_Med1 + m), "", kMedLabels[m]);
+                ft.add(e.med[m], ft.indexedName("dep", i + 1, kMedTails[m]), "", kMedLabels[m]);
         }
     });
 }

@@ -52,9 +52,8 @@ char *FieldTable::nameRoom(size_t bytes)
     return room;
 }
 
-const char *FieldTable::indexedName(const char *stem, int i)
+const char *FieldTable::indexedName(const char *stem, int i, const char *tail)
 {
-    // stem followed by the number, at least two digits ("credit07").
     char digits[16];
     char *end = digits;
     if (i >= 0 && i < 10)
@@ -62,10 +61,11 @@ const char *FieldTable::indexedName(const char *stem, int i)
     end = std::to_chars(end, digits + sizeof digits, i).ptr;
     const size_t stemLen = std::strlen(stem);
     const size_t digitLen = size_t(end - digits);
-    char *name = nameRoom(stemLen + digitLen + 1);
+    const size_t tailLen = std::strlen(tail);
+    char *name = nameRoom(stemLen + digitLen + tailLen + 1);
     std::memcpy(name, stem, stemLen);
     std::memcpy(name + stemLen, digits, digitLen);
-    name[stemLen + digitLen] = 0;
+    std::memcpy(name + stemLen + digitLen, tail, tailLen + 1);
     return name;
 }
 

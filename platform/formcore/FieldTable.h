@@ -84,8 +84,10 @@ public:
     }
     // The declaration flags with those the kind and name imply.
     static quint32 impliedFlags(FieldKind kind, const char *name, quint32 flags);
-    // A lasting role name for the i-th field of a numbered group ("credit07").
-    const char *indexedName(const char *stem, int i);
+    // A lasting role name for the i-th field of a numbered group: the stem,
+    // the number in at least two digits, then the tail ("credit07",
+    // "dep03FirstName").
+    const char *indexedName(const char *stem, int i, const char *tail = "");
 
     const std::vector<FieldDecl> &entries() const { return m_entries; }
     const char *endSection() const { return m_section; }

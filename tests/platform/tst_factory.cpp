@@ -166,6 +166,12 @@ void TestFactory::slipTable()
         QVERIFY(w);
         QCOMPARE(QByteArray(w->metaObject()->className()), QByteArray(wizards[type - 1]));
         checkRoleLookup(*w);
+        if (type == 3)
+            for (const char *role : {"dep01FirstName", "dep07Int2", "dep12Amount"})
+                QVERIFY2(w->findDecl(role), role);
+        if (type == 4)
+            for (const char *role : {"dep01Name", "dep01Med1", "dep12Value1", "dep12Med5"})
+                QVERIFY2(w->findDecl(role), role);
         QCOMPARE(int(w->getType()), type);
         QCOMPARE(w->getKind(), int(FROM_WIZARD));
     }
