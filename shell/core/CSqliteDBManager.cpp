@@ -287,20 +287,23 @@ void CSqliteDBManager::beginSettingsSnapshot()
 
 int CSqliteDBManager::readParameter(const char *name, CString &value, int kind)
 {
+    // A stored value as the caller gets it: trimmed, a folder path with
+    // native separators.
+    auto deliver = [&value, kind](const QString &stored) {
+        const QString v = stored.trimmed();
+        value = kind == 1 ? QDir::toNativeSeparators(v) : v;
+    };
+    const QString key = QString::fromUtf8(name);
     if (m_snapshot) {
-        const auto it = m_snapshot->constFind(QString::fromUtf8(name));
+        const auto it = m_snapshot->constFind(key);
         if (it == m_snapshot->constEnd())
             return 0;
-        QString v = it->value.trimmed();
-        if (kind == 1)
-            v = QDir::toNativeSeparators(v);
-        value = v;
+        deliver(it->value);
         return it->id;
     }
     // The start-up reads some thirty settings: the statement is prepared once
     // per connection and kept. A kept statement that no longer runs (the
     // connection was closed and opened again from outside) is prepared anew.
-    const QString key = QString::fromUtf8(name);
     auto execRead = [this, &key](QSqlQuery &q) {
         q.bindValue(0, key);
         return q.exec();
@@ -317,10 +320,7 @@ int CSqliteDBManager::readParameter(const char *name, CString &value, int kind)
     QSqlQuery &q = *m_readParam;
     int id = 0;
     if (q.next()) {
-        QString v = q.value(1).toString().trimmed();
-        if (kind == 1)
-            v = QDir::toNativeSeparators(v);
-        value = v;
+        deliver(q.value(1).toString());
         id = q.value(0).toInt();
     }
     // Reset, so the kept statement holds no read lock on the file.

@@ -333,9 +333,9 @@ bool CT1AppConfig::saveProtected(CSqliteDBManager &db, const char *key, const CS
 
 int CT1AppConfig::readSettingsTable(CSqliteDBManager &db, const QRect &desktop, const QSize &screen)
 {
-    // One read transaction for the thirty reads: the file is locked and
-    // checked once, not once per setting, and every value comes from the
-    // same state of the file.
+    // The thirty reads answer from one snapshot of the settings table; the
+    // read transaction keeps every value from the same state of the file
+    // also when the snapshot cannot be taken and each read queries the file.
     const bool own = db.db().transaction();
     db.beginSettingsSnapshot();
     db.readParameter("LeftPaneSize", LeftPaneSize, 0);
